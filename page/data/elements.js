@@ -1,0 +1,2 @@
+// PLACEHOLDER: replaced by the element table.
+const ELS = [];

@@ -1,0 +1,2 @@
+// PLACEHOLDER: replaced by the element index ELX.
+const ELX = new Map();

@@ -1,0 +1,2 @@
+// PLACEHOLDER: replaced by the half-reaction method.
+function halfMethod() { throw new Error('not built yet'); }

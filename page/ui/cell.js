@@ -1,0 +1,2 @@
+// PLACEHOLDER: replaced by the cell calculator.
+function combine() { return null; }

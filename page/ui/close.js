@@ -1,0 +1,2 @@
+window.ACTS = { open: openTab, _t: { HR, hrHTML, idx, combine, QG } };
+})();

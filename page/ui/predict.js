@@ -1,0 +1,2 @@
+// PLACEHOLDER: replaced by the displacement predictor.
+function idx() { return -1; }

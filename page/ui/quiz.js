@@ -1,0 +1,4 @@
+// PLACEHOLDER: replaced by the quiz.
+const QZ = [];
+const QG = [];
+function newQuiz() {}

@@ -1,0 +1,3 @@
+// PLACEHOLDER: replaced by the half-reaction catalogue and potential table.
+const HR = [];
+function hrHTML() { return ''; }

@@ -1,0 +1,31 @@
+// Opens the built page in Debian's Chromium through playwright-core.
+import { chromium } from 'playwright-core';
+import { fileURLToPath, pathToFileURL } from 'node:url';
+
+export const pagePath = fileURLToPath(new URL('../../build/corvantis.html', import.meta.url));
+export const pageURL = pathToFileURL(pagePath).href;
+
+export async function launch() {
+  return chromium.launch({
+    executablePath: '/usr/bin/chromium',
+    headless: true,
+    args: [
+      '--no-sandbox', '--disable-gpu', '--disable-quic', '--no-first-run',
+      '--disable-background-networking', '--disable-component-update', '--disable-sync',
+    ],
+  });
+}
+
+// A fresh page that records every error it logs and every request that
+// would leave the file it was opened from.
+export async function open(browser, { hash = '', width = 1280, height = 900, url = pageURL } = {}) {
+  const context = await browser.newContext({ viewport: { width, height }, acceptDownloads: true });
+  const page = await context.newPage();
+  const errors = [];
+  const requests = [];
+  page.on('pageerror', (err) => errors.push(String(err)));
+  page.on('console', (msg) => { if (msg.type() === 'error') errors.push(msg.text()); });
+  page.on('request', (req) => { if (!req.url().startsWith(url)) requests.push(req.url()); });
+  await page.goto(url + hash);
+  return { context, page, errors, requests };
+}
