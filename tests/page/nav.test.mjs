@@ -1,0 +1,137 @@
+import { test, before, after } from 'node:test';
+import assert from 'node:assert/strict';
+import { launch, open } from './browser.mjs';
+
+let browser;
+before(async () => { browser = await launch(); });
+after(async () => { await browser.close(); });
+
+// Which tab is marked, which panes are visible, and the address fragment.
+async function state(page) {
+  return page.evaluate(() => ({
+    on: [...document.querySelectorAll('.tab.on')].map((t) => t.dataset.tab),
+    shown: [...document.querySelectorAll('.pane')].filter((p) => !p.hidden).map((p) => p.id),
+    hash: location.hash,
+  }));
+}
+
+async function withPage(opts, fn) {
+  const { context, page, errors, requests } = await open(browser, opts);
+  try {
+    await fn(page);
+    assert.deepEqual(errors, [], 'no error is logged');
+    assert.deepEqual(requests, [], 'no request leaves the page');
+  } finally {
+    await context.close();
+  }
+}
+
+const loads = [
+  { hash: '', on: 'series', keeps: '' },
+  { hash: '#srp', on: 'srp', keeps: '#srp' },
+  { hash: '#predict', on: 'predict', keeps: '#predict' },
+  { hash: '#%71uiz', on: 'quiz', keeps: '#%71uiz' },
+  { hash: '#Series', on: 'series', keeps: '#Series' },
+  { hash: '#pane-series', on: 'series', keeps: '#pane-series' },
+  { hash: '#foo', on: 'series', keeps: '#foo' },
+  { hash: '#', on: 'series', keeps: '' },
+  { hash: '#%E0%A4%A', on: 'series', keeps: '#%E0%A4%A' },
+  { hash: '#<img src=x onerror=alert(1)>', on: 'series' },
+  { hash: '#cell"],.tab,[x="', on: 'series' },
+];
+
+for (const c of loads) {
+  test(`opened at "${c.hash}" shows ${c.on}`, () => withPage({ hash: c.hash }, async (page) => {
+    const s = await state(page);
+    assert.deepEqual(s.on, [c.on]);
+    assert.deepEqual(s.shown, ['pane-' + c.on]);
+    if (c.keeps !== undefined) assert.equal(s.hash, c.keeps);
+  }));
+}
+
+test('a malformed fragment leaves the Download menu and ACTS working', () =>
+  withPage({ hash: '#%E0%A4%A' }, async (page) => {
+    await page.getByRole('button', { name: 'Download ▾' }).click();
+    assert.equal(await page.locator('#dlMenu').isHidden(), false);
+    assert.equal(await page.evaluate(() => typeof window.ACTS.open), 'function');
+    await page.evaluate(() => window.ACTS.open('how'));
+    assert.deepEqual((await state(page)).shown, ['pane-how']);
+  }));
+
+test('opened at #quiz the quiz pane shows a dealt first question', () =>
+  withPage({ hash: '#quiz' }, async (page) => {
+    assert.deepEqual((await state(page)).shown, ['pane-quiz']);
+    assert.match(await page.locator('#quizBody').innerText(), /Question 1 of 10 · Score 0/);
+  }));
+
+test('a tab click shows its pane, rewrites the fragment in place and scrolls to the top', () =>
+  withPage({ hash: '#srp', height: 400 }, async (page) => {
+    const depth = await page.evaluate(() => history.length);
+    for (const name of ['Cell calculator', 'Cell calculator']) {
+      await page.evaluate(() => window.scrollTo(0, 300));
+      await page.getByRole('button', { name, exact: true }).click();
+      const s = await state(page);
+      assert.deepEqual(s.on, ['cell']);
+      assert.deepEqual(s.shown, ['pane-cell']);
+      assert.equal(s.hash, '#cell');
+      assert.equal(await page.evaluate(() => window.scrollY), 0);
+      assert.equal(await page.evaluate(() => history.length), depth, 'no history entry added');
+    }
+  }));
+
+test('editing the fragment opens its tab; going back to no fragment keeps the tab', () =>
+  withPage({}, async (page) => {
+    await page.evaluate(() => { location.hash = 'how'; });
+    await page.waitForFunction(() => !document.getElementById('pane-how').hidden);
+    assert.deepEqual((await state(page)).on, ['how']);
+    await page.evaluate(() => history.back());
+    await page.waitForFunction(() => location.hash === '');
+    // hashchange for the empty fragment has run by the time the next task does.
+    await page.evaluate(() => new Promise((r) => setTimeout(r, 50)));
+    assert.deepEqual((await state(page)).on, ['how']);
+  }));
+
+test('ACTS.open with an unknown key marks no tab and shows no pane', () =>
+  withPage({}, async (page) => {
+    await page.evaluate(() => window.ACTS.open('nope'));
+    const s = await state(page);
+    assert.deepEqual(s.on, []);
+    assert.deepEqual(s.shown, []);
+  }));
+
+test('ACTS.open changes neither the fragment nor the scroll position', () =>
+  withPage({ height: 400 }, async (page) => {
+    await page.evaluate(() => window.scrollTo(0, 200));
+    const y = await page.evaluate(() => window.scrollY);
+    assert.ok(y > 0);
+    await page.evaluate(() => window.ACTS.open('predict'));
+    const s = await state(page);
+    assert.deepEqual(s.on, ['predict']);
+    assert.deepEqual(s.shown, ['pane-predict']);
+    assert.equal(s.hash, '');
+    assert.equal(await page.evaluate(() => window.scrollY), y);
+  }));
+
+test('at 600px the tabs form their own scrolling row below the heading and Download', () =>
+  withPage({ width: 600 }, async (page) => {
+    assert.equal(await page.locator('h1 span').isHidden(), true);
+    const box = async (sel) => page.locator(sel).boundingBox();
+    const [h1, dl, nav] = [await box('h1'), await box('#dlBtn'), await box('nav.tabs')];
+    assert.ok(nav.y >= h1.y + h1.height - 1, 'tabs below the heading');
+    assert.ok(nav.y >= dl.y + dl.height - 1, 'tabs below the Download button');
+    const scroll = await page.evaluate(() => {
+      const n = document.querySelector('nav.tabs');
+      return { sw: n.scrollWidth, cw: n.clientWidth, ox: getComputedStyle(n).overflowX };
+    });
+    assert.ok(scroll.sw > scroll.cw, 'the six tabs overflow the row');
+    assert.equal(scroll.ox, 'auto');
+  }));
+
+test('at 1280px the header is one row', () =>
+  withPage({ width: 1280 }, async (page) => {
+    assert.equal(await page.locator('h1 span').isVisible(), true);
+    const ys = await page.evaluate(() =>
+      ['h1', 'nav.tabs', '#dlBtn'].map((s) => document.querySelector(s).getBoundingClientRect())
+        .map((r) => Math.round(r.top + r.height / 2)));
+    assert.ok(Math.max(...ys) - Math.min(...ys) <= 2, `centres ${ys}`);
+  }));
