@@ -101,7 +101,8 @@ test('ACTS.open with an unknown key marks no tab and shows no pane', () =>
 
 test('ACTS.open changes neither the fragment nor the scroll position', () =>
   withPage({ height: 400 }, async (page) => {
-    await page.evaluate(() => window.scrollTo(0, 200));
+    // Room to scroll whatever the height of the pane that opens.
+    await page.evaluate(() => { document.body.style.minHeight = '3000px'; window.scrollTo(0, 200); });
     const y = await page.evaluate(() => window.scrollY);
     assert.ok(y > 0);
     await page.evaluate(() => window.ACTS.open('predict'));
