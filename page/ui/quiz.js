@@ -1,4 +1,142 @@
-// PLACEHOLDER: replaced by the quiz.
-const QZ = [];
-const QG = [];
-function newQuiz() {}
+// Self-check quiz: ten questions from three generators, Math.random the only
+// random source, nothing kept beyond the page.
+
+let QZ = []; // stays empty until the first deal; openTab deals on first opening
+let qi = 0;
+let sc = 0;
+
+// Fisher–Yates on a copy.
+function shuf(list) {
+  const a = list.slice();
+  for (let k = a.length - 1; k > 0; k--) {
+    const j = Math.floor(Math.random() * (k + 1));
+    [a[k], a[j]] = [a[j], a[k]];
+  }
+  return a;
+}
+
+function rnd(list) {
+  return list[Math.floor(Math.random() * list.length)];
+}
+
+const q1Metals = metals.filter((r) => !veryReactive.includes(r.s));
+const q1Sols = ACT.filter((r) => !veryReactive.includes(r.s));
+
+// Will the metal react?
+function q1() {
+  let a;
+  let b;
+  do {
+    a = rnd(q1Metals);
+    b = rnd(q1Sols);
+  } while (a === b);
+  const yes = idx(a.s) < idx(b.s);
+  const acid = b.s === 'H2';
+  let why = `${a.s} is ${yes ? 'above' : 'below'} ${acid ? 'hydrogen' : b.s} in the activity series.`;
+  if (a.s === 'Pb' && acid) why += ' (Lead reacts only very slowly, because an insoluble PbCl₂ layer forms.)';
+  if (acid && !yes) why += ' It does react with oxidising acids such as nitric acid, which give NO or NO₂ instead of H₂.';
+  return {
+    q: acid
+      ? `Will ${a.s} react with dilute hydrochloric acid?`
+      : `Will ${a.s} react with a solution of ${b.ion.replace(/\^/g, '')} ions?`,
+    o: ['Yes', 'No'],
+    a: yes ? 'Yes' : 'No',
+    why,
+  };
+}
+
+// One species on each side besides the electron; the hydrogen electrode has
+// no metal-like reduced form to ask about.
+const q2Pool = HR.filter((h) => /^\S+ \+ \d?e\^- -> \d?\S+$/.test(h.e) && h.e !== '2H^+ + 2e^- -> H2');
+
+// The strongest oxidising or reducing agent of four.
+function q2() {
+  const four = shuf(q2Pool).slice(0, 4);
+  const ox = Math.random() < 0.5;
+  const best = four.reduce((x, h) => ((ox ? h.v > x.v : h.v < x.v) ? h : x));
+  const label = (h) => B.fHTML(ox ? h.L.find((sp) => !sp.e) : h.R[0]);
+  const labels = four.map(label);
+  // Two couples of one ion (Fe3+, Cu2+, Cr3+) or one metal (Hg, Cu, Fe) would
+  // give two identical options.
+  if (new Set(labels).size < labels.length) return q1();
+  return {
+    q: `Using standard reduction potentials, which is the strongest <b>${ox ? 'oxidising' : 'reducing'} agent</b>?`,
+    o: shuf(labels),
+    a: label(best),
+    why: ox
+      ? `The strongest oxidising agent is the reactant of the half-reaction with the most positive E° (${fv(best.v)} V).`
+      : `The strongest reducing agent is the product of the half-reaction with the most negative E° (${fv(best.v)} V).`,
+  };
+}
+
+// Simple metal-ion/metal couples.
+const q3Pool = HR.filter((h) => /^[A-Z][a-z]?\^\d?\+ \+ \d?e\^- -> [A-Z][a-z]?$/.test(h.e));
+
+// E°cell of two metal couples.
+function q3() {
+  let c;
+  let a;
+  do {
+    c = rnd(q3Pool);
+    a = rnd(q3Pool);
+  } while (c === a || Math.abs(c.v - a.v) < 0.05);
+  const [hi, lo] = c.v > a.v ? [c, a] : [a, c];
+  // Rounded to two decimals first so that fv never shows a third.
+  const opt = (x) => fv(Number(x.toFixed(2))) + ' V';
+  const ans = opt(hi.v - lo.v);
+  return {
+    q: `What is E°<sub>cell</sub> for a galvanic cell made from ${hrHTML(hi)} (E° = ${fv(hi.v)} V) and ${hrHTML(lo)} (E° = ${fv(lo.v)} V)?`,
+    o: shuf([ans, opt(hi.v + lo.v), opt(lo.v - hi.v), opt(Math.abs(hi.v) + Math.abs(lo.v) + 0.1)]),
+    a: ans,
+    why: `The half-reaction with the higher E° is the cathode: E°cell = ${fv(hi.v)} − (${fv(lo.v)}) = ${ans}.`,
+  };
+}
+
+const QG = [q1, q2, q3];
+
+function newQuiz() {
+  const qs = [];
+  for (let k = 0; k < 10; k++) qs.push(QG[k % 3]());
+  QZ = shuf(qs);
+  qi = 0;
+  sc = 0;
+  showQ();
+}
+
+function showQ() {
+  const body = $('#quizBody');
+  if (qi >= QZ.length) {
+    body.innerHTML = `<h3>Score: ${sc} / ${QZ.length}</h3>`
+      + '<button type="button" class="btn pri" id="qAgain">New quiz</button>';
+    $('#qAgain').addEventListener('click', newQuiz);
+    return;
+  }
+  const q = QZ[qi];
+  body.innerHTML = `<p class="muted">Question ${qi + 1} of ${QZ.length} · Score ${sc}</p>`
+    + `<h3 class="qq">${q.q}</h3>`
+    + `<div class="qopts">${q.o.map((o) => `<button type="button" class="qo">${o}</button>`).join('')}</div>`
+    + '<div class="qfb"></div>';
+  const opts = $$('.qo', body);
+  for (const btn of opts) btn.addEventListener('click', () => answer(q, btn, opts, body));
+}
+
+// Options hold only text, sub and sup, so a button's serialised content is
+// the option text itself and can be compared with the answer.
+function answer(q, btn, opts, body) {
+  const right = btn.innerHTML === q.a;
+  if (right) sc++;
+  for (const b of opts) {
+    b.disabled = true;
+    if (b.innerHTML === q.a) b.classList.add('ok');
+  }
+  if (!right) btn.classList.add('bad');
+  const fb = $('.qfb', body);
+  fb.innerHTML = `<p class="${right ? 'okt' : 'badt'}"><b>${right ? 'Correct.' : 'Not quite.'}</b> ${q.why}</p>`
+    + `<button type="button" class="btn pri">${qi + 1 < QZ.length ? 'Next question →' : 'See score'}</button>`;
+  $('button', fb).addEventListener('click', () => {
+    qi++;
+    showQ();
+  });
+}
+
+$('#quizNew').addEventListener('click', newQuiz);
