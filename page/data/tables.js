@@ -1,4 +1,95 @@
-// PLACEHOLDER: replaced by the potential, activity and halogen tables.
-const SRP = [];
-const ACT = [];
-const HALO = [];
+// Standard reduction potentials at 25 °C (V), strictly descending; a row's
+// position is its key throughout the page. Dichromate carries the teaching
+// value 1.33 V.
+const SRP = [
+  ["F2 + 2e^- -> 2F^-", 2.866],
+  ["O3 + 2H^+ + 2e^- -> O2 + H2O", 2.076],
+  ["S2O8^2- + 2e^- -> 2SO4^2-", 2.010],
+  ["H2O2 + 2H^+ + 2e^- -> 2H2O", 1.776],
+  ["PbO2 + SO4^2- + 4H^+ + 2e^- -> PbSO4 + 2H2O", 1.691],
+  ["MnO4^- + 8H^+ + 5e^- -> Mn^2+ + 4H2O", 1.507],
+  ["Au^3+ + 3e^- -> Au", 1.498],
+  ["PbO2 + 4H^+ + 2e^- -> Pb^2+ + 2H2O", 1.455],
+  ["Cl2 + 2e^- -> 2Cl^-", 1.358],
+  ["Cr2O7^2- + 14H^+ + 6e^- -> 2Cr^3+ + 7H2O", 1.33],
+  ["O2 + 4H^+ + 4e^- -> 2H2O", 1.229],
+  ["MnO2 + 4H^+ + 2e^- -> Mn^2+ + 2H2O", 1.224],
+  ["Pt^2+ + 2e^- -> Pt", 1.18],
+  ["Br2 + 2e^- -> 2Br^-", 1.066],
+  ["NO3^- + 4H^+ + 3e^- -> NO + 2H2O", 0.957],
+  ["Hg^2+ + 2e^- -> Hg", 0.851],
+  ["Ag^+ + e^- -> Ag", 0.7996],
+  ["Hg2^2+ + 2e^- -> 2Hg", 0.7973],
+  ["Fe^3+ + e^- -> Fe^2+", 0.771],
+  ["O2 + 2H^+ + 2e^- -> H2O2", 0.695],
+  ["MnO4^- + 2H2O + 3e^- -> MnO2 + 4OH^-", 0.595],
+  ["I2 + 2e^- -> 2I^-", 0.5355],
+  ["Cu^+ + e^- -> Cu", 0.521],
+  ["O2 + 2H2O + 4e^- -> 4OH^-", 0.401],
+  ["Cu^2+ + 2e^- -> Cu", 0.3419],
+  ["Hg2Cl2 + 2e^- -> 2Hg + 2Cl^-", 0.268],
+  ["AgCl + e^- -> Ag + Cl^-", 0.2223],
+  ["SO4^2- + 4H^+ + 2e^- -> H2SO3 + H2O", 0.172],
+  ["Cu^2+ + e^- -> Cu^+", 0.153],
+  ["Sn^4+ + 2e^- -> Sn^2+", 0.151],
+  ["S + 2H^+ + 2e^- -> H2S", 0.142],
+  ["2H^+ + 2e^- -> H2", 0.0000],
+  ["Fe^3+ + 3e^- -> Fe", -0.037],
+  ["Pb^2+ + 2e^- -> Pb", -0.1262],
+  ["Sn^2+ + 2e^- -> Sn", -0.1375],
+  ["Ni^2+ + 2e^- -> Ni", -0.257],
+  ["Co^2+ + 2e^- -> Co", -0.28],
+  ["PbSO4 + 2e^- -> Pb + SO4^2-", -0.3588],
+  ["Cd^2+ + 2e^- -> Cd", -0.4030],
+  ["Cr^3+ + e^- -> Cr^2+", -0.407],
+  ["Fe^2+ + 2e^- -> Fe", -0.447],
+  ["Cr^3+ + 3e^- -> Cr", -0.744],
+  ["Zn^2+ + 2e^- -> Zn", -0.7618],
+  ["2H2O + 2e^- -> H2 + 2OH^-", -0.8277],
+  ["Mn^2+ + 2e^- -> Mn", -1.185],
+  ["Al^3+ + 3e^- -> Al", -1.662],
+  ["Be^2+ + 2e^- -> Be", -1.847],
+  ["Mg^2+ + 2e^- -> Mg", -2.372],
+  ["Na^+ + e^- -> Na", -2.71],
+  ["Ca^2+ + 2e^- -> Ca", -2.868],
+  ["Sr^2+ + 2e^- -> Sr", -2.899],
+  ["Ba^2+ + 2e^- -> Ba", -2.912],
+  ["K^+ + e^- -> K", -2.931],
+  ["Li^+ + e^- -> Li", -3.0401]
+];
+
+// The metal activity series, most reactive first, with hydrogen among the
+// metals: the tools compare positions only.
+const ACT = [
+  {s: "Li", ion: "Li^+", w: "cold", a: true},
+  {s: "K", ion: "K^+", w: "cold", a: true},
+  {s: "Ba", ion: "Ba^2+", w: "cold", a: true},
+  {s: "Sr", ion: "Sr^2+", w: "cold", a: true},
+  {s: "Ca", ion: "Ca^2+", w: "cold", a: true},
+  {s: "Na", ion: "Na^+", w: "cold", a: true},
+  {s: "Mg", ion: "Mg^2+", w: "hot", a: true},
+  {s: "Al", ion: "Al^3+", w: "steam", a: true},
+  {s: "Mn", ion: "Mn^2+", w: "steam", a: true},
+  {s: "Zn", ion: "Zn^2+", w: "steam", a: true},
+  {s: "Cr", ion: "Cr^3+", w: "steam", a: true},
+  {s: "Fe", ion: "Fe^2+", w: "steam", a: true},
+  {s: "Cd", ion: "Cd^2+", w: "none", a: true},
+  {s: "Co", ion: "Co^2+", w: "none", a: true},
+  {s: "Ni", ion: "Ni^2+", w: "none", a: true},
+  {s: "Sn", ion: "Sn^2+", w: "none", a: true},
+  {s: "Pb", ion: "Pb^2+", w: "none", a: true},
+  {s: "H2", ion: "H^+", w: "—", a: null},
+  {s: "Cu", ion: "Cu^2+", w: "none", a: false},
+  {s: "Hg", ion: "Hg^2+", w: "none", a: false},
+  {s: "Ag", ion: "Ag^+", w: "none", a: false},
+  {s: "Pt", ion: "Pt^2+", w: "none", a: false},
+  {s: "Au", ion: "Au^3+", w: "none", a: false}
+];
+
+// The halogens, strongest oxidising agent first.
+const HALO = [
+  {s: "F2", ion: "F^-"},
+  {s: "Cl2", ion: "Cl^-"},
+  {s: "Br2", ion: "Br^-"},
+  {s: "I2", ion: "I^-"}
+];

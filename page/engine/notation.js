@@ -1,6 +1,91 @@
-// PLACEHOLDER: replaced by the notation renderer.
-function fHTML() { throw new Error('not built yet'); }
-function spHTML() { throw new Error('not built yet'); }
-function eqHTML() { throw new Error('not built yet'); }
-function atomTable() { throw new Error('not built yet'); }
-function hh() { throw new Error('not built yet'); }
+// Formula and equation markup. Formula texts hold only letters, digits,
+// brackets, dots and commas, and states are four fixed words, so nothing
+// here needs escaping.
+
+const MINUS = '−';
+
+// A hydrate multiplier after its dot: a half is written ½ (½, 1½, 2½).
+function hydrateRun(run) {
+  const c = run.indexOf(',');
+  if (c > 0 && run.length === c + 2 && run[c + 1] === '5' && /^\d+$/.test(run.slice(0, c))) {
+    return (/^0+$/.test(run.slice(0, c)) ? '' : run.slice(0, c)) + '½';
+  }
+  return run;
+}
+
+function fHTML(sp) {
+  if (sp.e) return `e<sup>${MINUS}</sup>`;
+  const f = sp.f;
+  const n = f.length;
+  let out = '';
+  let i = 0;
+  while (i < n) {
+    const c = f.charCodeAt(i);
+    if (c === 46) {
+      let j = i + 1;
+      while (j < n && (isDigit(f.charCodeAt(j)) || f[j] === ',')) j++;
+      out += '·' + hydrateRun(f.slice(i + 1, j));
+      i = j;
+    } else if (isDigit(c)) {
+      let j = i + 1;
+      while (j < n && isDigit(f.charCodeAt(j))) j++;
+      const p = i > 0 ? f.charCodeAt(i - 1) : 0;
+      // Only a count follows a symbol or a closing bracket; a multiplier at
+      // the start or after a comma stays plain.
+      const count = isUpper(p) || isLower(p) || p === 41 || p === 93;
+      out += count ? `<sub>${f.slice(i, j)}</sub>` : f.slice(i, j);
+      i = j;
+    } else {
+      out += f[i];
+      i++;
+    }
+  }
+  return out + chargeHTML(sp.charge);
+}
+
+function chargeHTML(q) {
+  if (!q) return '';
+  const m = Math.abs(q);
+  return `<sup>${m === 1 ? '' : m}${q < 0 ? MINUS : '+'}</sup>`;
+}
+
+function spHTML(sp, st) {
+  const h = fHTML(sp);
+  return (st === undefined || st) && sp.state ? `${h}<span class="st">(${sp.state})</span>` : h;
+}
+
+const isOne = (c) => c === 1 || c === 1n;
+const cfHTML = (c) => (c == null || isOne(c) ? '' : `<b class="cf">${c}</b>`);
+
+function eqHTML(L, R, cl, cr, arrow) {
+  const side = (S, cs) => S.map((sp, i) => (cs ? cfHTML(cs[i]) : '') + spHTML(sp, true)).join(' + ');
+  return `${side(L, cl)} <span class="arr">${arrow === undefined ? '→' : arrow}</span> ${side(R, cr)}`;
+}
+
+function atomTable(L, R, cl, cr) {
+  const els = [];
+  const seen = new Set();
+  for (const sp of [...L, ...R]) {
+    for (const el in sp.counts) {
+      if (!seen.has(el)) {
+        seen.add(el);
+        els.push(el);
+      }
+    }
+  }
+  const sum = (S, cs, of) => S.reduce((t, sp, i) => t + of(sp) * (cs ? cs[i] : 1), 0);
+  const rows = els.map((el) => {
+    const of = (sp) => sp.counts[el] || 0;
+    return [el, sum(L, cl, of), sum(R, cr, of)];
+  });
+  if ([...L, ...R].some((sp) => sp.charge)) {
+    const of = (sp) => sp.charge;
+    rows.push(['charge', sum(L, cl, of), sum(R, cr, of)]);
+  }
+  return rows;
+}
+
+function hh(A, B) {
+  const side = (T) => T.map(([sp, c]) => cfHTML(c) + fHTML(sp)).join(' + ');
+  return `${side(A)} → ${side(B)}`;
+}

@@ -1,3 +1,385 @@
-// PLACEHOLDER: replaced by the formula reader.
-function parseSpecies() { throw new Error('not built yet'); }
-function parseEquation() { throw new Error('not built yet'); }
+// The formula and equation reader. Every scan here walks the text once, left
+// to right or back from the end; no pattern may backtrack over a long run, so
+// that reading time stays linear in the text whatever a user types.
+
+// A character's position in these texts is its digit value (¹²³ sit in
+// Latin-1, the other superscripts in the U+207x block).
+const SUP = '⁰¹²³⁴⁵⁶⁷⁸⁹';
+const SUB = '₀₁₂₃₄₅₆₇₈₉';
+
+const isDigit = (c) => c >= 48 && c <= 57;
+const isUpper = (c) => c >= 65 && c <= 90;
+const isLower = (c) => c >= 97 && c <= 122;
+// The same characters as the \s class and String.prototype.trim.
+function isWS(c) {
+  return c === 32 || (c >= 9 && c <= 13) || c === 0xA0 || c === 0x1680 ||
+    (c >= 0x2000 && c <= 0x200A) || c === 0x2028 || c === 0x2029 ||
+    c === 0x202F || c === 0x205F || c === 0x3000 || c === 0xFEFF;
+}
+const noWS = (s) => s.replace(/\s+/g, '');
+
+// A caret and a brace group lose the braces. Written out rather than as a
+// pattern: with many "^{" and no "}" a pattern rescans to the end each time.
+function dropBraces(s) {
+  let i = s.indexOf('^{');
+  if (i < 0) return s;
+  let out = '';
+  let from = 0;
+  while (i >= 0) {
+    const j = s.indexOf('}', i + 2);
+    if (j < 0) break;
+    out += s.slice(from, i + 1) + s.slice(i + 2, j);
+    from = j + 1;
+    i = s.indexOf('^{', from);
+  }
+  return out + s.slice(from);
+}
+
+function cleanSp(s) {
+  s = s.replace(/[₀-₉]/g, (d) => String(d.charCodeAt(0) - 0x2080));
+  s = s.replace(/[⁰¹²³⁴-⁹]+/g, (run) => {
+    let t = '^';
+    for (const d of run) t += SUP.indexOf(d);
+    return t;
+  });
+  s = dropBraces(s);
+  s = s.replace(/⁺/g, '^+').replace(/⁻/g, '^-');
+  s = s.replace(/\^\s*\^/g, '^');
+  s = s.replace(/\^(\d+)\^([+-])/g, '^$1$2');
+  s = s.replace(/[·•∙*]/g, '.');
+  return s.trim();
+}
+
+const ELECTRON = new Set(['e', 'e^', 'e-', 'e^-', 'e(-)']);
+const electron = () => ({ f: 'e', counts: {}, charge: -1, state: '', e: true });
+
+// Charges too long for a double are kept exactly here, for the balancer.
+const BIG_CHARGE = new WeakMap();
+
+// The charge suffix: [text kept, charge, digits of the magnitude or null].
+// The forms are tried in this order; the first that applies decides.
+function cutCharge(t) {
+  const n = t.length;
+  const last = t[n - 1];
+  if (last === '+' || last === '-') {
+    let i = n - 1;
+    while (i > 0 && isDigit(t.charCodeAt(i - 1))) i--;
+    if (i > 0 && t[i - 1] === '^') return [t.slice(0, i - 1), last, t.slice(i, n - 1)];
+  }
+  if (last === '}' || last === ']') {
+    const sign = t[n - 2];
+    if (sign === '+' || sign === '-') {
+      let i = n - 2;
+      while (i > 0 && isDigit(t.charCodeAt(i - 1))) i--;
+      if (i > 0 && t[i - 1] === (last === '}' ? '{' : '[')) return [t.slice(0, i - 1), sign, t.slice(i, n - 2)];
+    }
+  }
+  if (last !== '+' && last !== '-') return [t, '', null];
+  // A lone symbol, one digit and a sign is a monatomic ion: O2- is oxide and
+  // I3- is iodide; the polyatomic readings need the caret.
+  if ((n === 3 || (n === 4 && isLower(t.charCodeAt(1)))) && isUpper(t.charCodeAt(0)) &&
+      isDigit(t.charCodeAt(n - 2))) {
+    return [t.slice(0, n - 2), last, t[n - 2]];
+  }
+  if (n >= 3 && isDigit(t.charCodeAt(n - 2)) && isDigit(t.charCodeAt(n - 3)) && t.indexOf('^') < 0) {
+    return [t.slice(0, n - 2), last, t[n - 2]];
+  }
+  let i = n;
+  while (i > 0 && (t[i - 1] === '+' || t[i - 1] === '-')) i--;
+  return [t.slice(0, i), t[i], String(n - i)];
+}
+
+// A multiplier written with a "." becomes a comma, at the start of the text or
+// right after a ".", when digits "." digits lead into a formula, so that the
+// split into parts leaves it whole.
+function markDecimals(t) {
+  if (t.indexOf('.') < 0) return t;
+  const n = t.length;
+  let out = '';
+  let from = 0;
+  for (let p = 0; p >= 0 && p < n; p = t.indexOf('.', p) + 1 || -1) {
+    let q = p;
+    while (q < n && isDigit(t.charCodeAt(q))) q++;
+    if (q === p || t[q] !== '.') continue;
+    let r = q + 1;
+    while (r < n && isDigit(t.charCodeAt(r))) r++;
+    const c = t.charCodeAt(r);
+    if (r > q + 1 && (isUpper(c) || c === 40 || c === 91)) {
+      out += t.slice(from, q) + ',';
+      from = q + 1;
+    }
+  }
+  return out + t.slice(from);
+}
+
+// The multiplier of a part: its leading run of digits and commas, with the
+// first comma as the decimal point, as far as that reads as a number. Returns
+// where the group starts and the whole and fraction digits; a run that reads
+// as no number (a lone comma) is no multiplier, and the group then starts at
+// the comma, which the group scan rejects.
+function readMult(part) {
+  const n = part.length;
+  let end = 0;
+  while (end < n && (isDigit(part.charCodeAt(end)) || part[end] === ',')) end++;
+  if (end === 0) return null;
+  let c = part.indexOf(',');
+  if (c < 0 || c >= end) return { end, whole: part.slice(0, end), frac: '' };
+  let k = c + 1;
+  while (k < end && part[k] !== ',') k++;
+  const whole = part.slice(0, c);
+  const frac = part.slice(c + 1, k);
+  if (whole === '' && frac === '') return { end: 0, whole: '', frac: '' };
+  return { end, whole, frac };
+}
+
+// One scan serves both number kinds: `read` turns a digit text into a count
+// (Number for the record, BigInt for the exact counts) and `one` is the count
+// written as nothing. Maps of open brackets are made only when something
+// enters them, so a long run of "(" costs one array slot each.
+function scanGroup(s, read, one) {
+  const stack = [{}];
+  const n = s.length;
+  const add = (m, el, v) => { m[el] = m[el] === undefined ? v : m[el] + v; };
+  const top = () => stack[stack.length - 1] || (stack[stack.length - 1] = {});
+  let i = 0;
+  while (i < n) {
+    const c = s.charCodeAt(i);
+    if (c === 40 || c === 91) {
+      stack.push(null);
+      i++;
+    } else if (c === 41 || c === 93) {
+      let j = i + 1;
+      while (j < n && isDigit(s.charCodeAt(j))) j++;
+      const k = j > i + 1 ? read(s.slice(i + 1, j)) : one;
+      const inner = stack.pop();
+      if (stack.length === 0) throw new Error('Unbalanced brackets');
+      if (inner) {
+        const m = top();
+        for (const el in inner) add(m, el, inner[el] * k);
+      }
+      i = j;
+    } else if (isUpper(c)) {
+      let j = i + 1;
+      if (j < n && isLower(s.charCodeAt(j))) j++;
+      const sym = s.slice(i, j);
+      if (!ELX.has(sym)) throw new Error(`Unknown element "${sym}"`);
+      let m = j;
+      while (m < n && isDigit(s.charCodeAt(m))) m++;
+      add(top(), sym, m > j ? read(s.slice(j, m)) : one);
+      i = m;
+    } else {
+      throw new Error(`Unexpected "${String.fromCodePoint(s.codePointAt(i))}" in ${s}`);
+    }
+  }
+  if (stack.length > 1) throw new Error('Unbalanced brackets');
+  return stack[0];
+}
+
+function parseGroup(s) {
+  return scanGroup(s, Number, 1);
+}
+
+function parseSpecies(raw) {
+  let t = cleanSp(raw == null ? '' : String(raw));
+  let state = '';
+  const tail = t.slice(-4).toLowerCase();
+  if (tail === '(aq)') state = 'aq';
+  else if (tail.endsWith('(s)') || tail.endsWith('(l)') || tail.endsWith('(g)')) state = tail[tail.length - 2];
+  if (state) t = t.slice(0, t.length - state.length - 2).trim();
+
+  if (ELECTRON.has(noWS(t).toLowerCase())) return electron();
+
+  const [kept, sign, digits] = cutCharge(t);
+  let charge = 0;
+  if (sign) {
+    const mag = digits === '' ? 1 : Number(digits);
+    charge = (sign === '-' ? -mag : mag) + 0;
+  }
+  t = noWS(kept);
+  if (!t) throw new Error('Empty formula');
+  const f = markDecimals(t);
+
+  const counts = {};
+  let lost = false;
+  for (const part of f.split('.')) {
+    const m = readMult(part);
+    const g = parseGroup(m ? part.slice(m.end) : part);
+    const k = m && m.end ? Number(m.frac ? `${m.whole}.${m.frac}` : m.whole) : 1;
+    for (const el in g) {
+      const v = k === 1 ? g[el] : g[el] * k;
+      counts[el] = counts[el] === undefined ? v : counts[el] + v;
+      if (v !== v) lost = true;
+    }
+  }
+  const sp = { f, counts, charge, state };
+  // 0 times a count past the double range gives NaN; the exact reading
+  // knows the count is 0 (or huge), so take the double from it.
+  if (lost) for (const [el, [p, q]] of exactCounts(sp)) counts[el] = ratioToDouble(p, q);
+  if (sign && !Number.isSafeInteger(charge)) BIG_CHARGE.set(sp, BigInt(sign + digits));
+  return sp;
+}
+
+function bigGcd(a, b) {
+  if (a < 0n) a = -a;
+  if (b < 0n) b = -b;
+  while (b) [a, b] = [b, a % b];
+  return a;
+}
+
+function ratioToDouble(p, q) {
+  const a = Number(p);
+  const b = Number(q);
+  if (Number.isFinite(a) && Number.isFinite(b)) return a / b;
+  return Number(p / q) + Number(((p % q) << 64n) / q) / 2 ** 64;
+}
+
+// The counts of a species as exact fractions [num, den] of BigInt, in the key
+// order of `counts`: the balancer needs them where doubles fail, for counts
+// past 2^53 and for decimal multipliers such as 0,1 that no double holds.
+function exactCounts(sp) {
+  const out = new Map();
+  if (sp.e) return out;
+  for (const part of sp.f.split('.')) {
+    const m = readMult(part);
+    const g = scanGroup(m ? part.slice(m.end) : part, BigInt, 1n);
+    let num = 1n;
+    let den = 1n;
+    if (m && m.end) {
+      num = BigInt(m.whole + m.frac);
+      den = 10n ** BigInt(m.frac.length);
+      const d = den === 1n ? 1n : bigGcd(num, den) || 1n;
+      num /= d;
+      den /= d;
+    }
+    for (const el in g) {
+      let p = g[el] * num;
+      let q = den;
+      const had = out.get(el);
+      if (had) {
+        p = had[0] * q + p * had[1];
+        q *= had[1];
+      }
+      if (q !== 1n) {
+        const d = bigGcd(p, q) || 1n;
+        p /= d;
+        q /= d;
+      }
+      out.set(el, [p, q]);
+    }
+  }
+  return out;
+}
+
+// The charge of a species as a BigInt, exact even where the double is not.
+function exactCharge(sp) {
+  return BIG_CHARGE.get(sp) ?? BigInt(sp.charge);
+}
+
+const ARROW = '⇒';
+
+// The leftmost arrow form: [start, length], or null.
+function findArrow(s) {
+  const n = s.length;
+  for (let i = 0; i < n; i++) {
+    const c = s[i];
+    if (c === '⇌' || c === '⟶' || c === '→') return [i, 1];
+    if (c === '<' && s[i + 1] === '=' && s[i + 2] === '>') return [i, 3];
+    if (c === '-' && s[i + 1] === '>') return [i, 2];
+    if (c === '=') return [i, s[i + 1] === '>' ? 2 : 1];
+  }
+  return null;
+}
+
+// Without whitespace a "+" separates only when a formula follows it, so that
+// the "+" of a charge stays with its ion (Fe3++Cu).
+function splitCompact(side) {
+  const terms = [];
+  const n = side.length;
+  let from = 0;
+  for (let i = side.indexOf('+'); i >= 0; i = side.indexOf('+', i + 1)) {
+    let j = i + 1;
+    while (j < n && isDigit(side.charCodeAt(j))) j++;
+    const c = side.charCodeAt(j);
+    if (isUpper(c) || c === 40 || c === 91) {
+      terms.push(side.slice(from, i));
+      from = i + 1;
+    }
+  }
+  terms.push(side.slice(from));
+  return terms;
+}
+
+// With whitespace a "+" separates only when whitespace stands before it: on
+// both sides, or before it with a formula, coefficient or electron after it.
+// A "+" that opens the side separates too.
+function splitSpaced(side) {
+  const terms = [];
+  const n = side.length;
+  let from = 0;
+  let i = 0;
+  if (side[0] === '+') {
+    terms.push('');
+    from = i = 1;
+  }
+  while (i < n - 1) {
+    if (side[i + 1] === '+' && isWS(side.charCodeAt(i))) {
+      const c = side.charCodeAt(i + 2);
+      if (isWS(c)) {
+        terms.push(side.slice(from, i));
+        from = i = i + 3;
+        continue;
+      }
+      if (isUpper(c) || isDigit(c) || c === 40 || c === 91 || c === 101) {
+        terms.push(side.slice(from, i));
+        from = i = i + 2;
+        continue;
+      }
+    }
+    i++;
+  }
+  terms.push(side.slice(from));
+  return terms;
+}
+
+// Coefficients in the text are dropped: the balancer finds its own. One with
+// a decimal point is not a coefficient but the formula's multiplier.
+function cutCoef(t) {
+  const n = t.length;
+  let i = 0;
+  while (i < n && isDigit(t.charCodeAt(i))) i++;
+  if (i === 0) return t;
+  let j = i;
+  while (j < n && isWS(t.charCodeAt(j))) j++;
+  const c = t.charCodeAt(j);
+  return isUpper(c) || c === 40 || c === 91 || c === 101 ? t.slice(j) : t;
+}
+
+function readSide(side, compact) {
+  const out = [];
+  for (const piece of compact ? splitCompact(side) : splitSpaced(side)) {
+    const t = piece.trim();
+    if (t) out.push(parseSpecies(cutCoef(t)));
+  }
+  return out;
+}
+
+function parseEquation(eq) {
+  let s = eq == null ? '' : String(eq);
+  const a = findArrow(s);
+  if (a) s = s.slice(0, a[0]) + ARROW + s.slice(a[0] + a[1]);
+  const cut = s.indexOf(ARROW);
+  if (cut < 0 || s.indexOf(ARROW, cut + 1) >= 0) {
+    throw new Error('Use an arrow (->) between reactants and products.');
+  }
+  const compact = !/\s/.test(s.trim());
+  const L = readSide(s.slice(0, cut), compact);
+  const R = readSide(s.slice(cut + 1), compact);
+  if (!L.length || !R.length) throw new Error('Both sides need at least one substance.');
+  const ids = (side) => side.map((sp) => `${sp.f}|${sp.charge}`).sort();
+  const l = ids(L);
+  const r = ids(R);
+  if (l.length === r.length && l.every((x, i) => x === r[i])) {
+    throw new Error('The same substances are on both sides — nothing reacts.');
+  }
+  return { L, R };
+}
