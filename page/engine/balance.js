@@ -273,8 +273,8 @@ function balance(L, R) {
     }));
   }
 
+  const has = (x) => (Array.isArray(x) ? x[0] !== 0n : x !== 0);
   M.slice(0, els.length).forEach((row, i) => {
-    const has = (x) => (Array.isArray(x) ? x[0] !== 0n : x !== 0);
     const onLeft = row.slice(0, L.length).some(has);
     const onRight = row.slice(L.length).some(has);
     if (onLeft !== onRight) {
