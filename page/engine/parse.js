@@ -35,19 +35,65 @@ function dropBraces(s) {
   return out + s.slice(from);
 }
 
+function supDigit(c) {
+  if (c === 0xB9) return 1;
+  if (c === 0xB2 || c === 0xB3) return c - 0xB0;
+  if (c === 0x2070 || (c >= 0x2074 && c <= 0x2079)) return c - 0x2070;
+  return -1;
+}
+
+// The one-character rewrites (subscript digits, runs of superscript digits,
+// superscript signs, hydrate dots) touch no caret or brace, so they share one
+// pass. It writes character codes into a buffer: a text with a million
+// replacements would otherwise be built from a million pieces.
+function mapChars(s) {
+  const n = s.length;
+  let i = 0;
+  while (i < n && s.charCodeAt(i) < 0x80 && s.charCodeAt(i) !== 42) i++;
+  if (i === n) return s;
+  const buf = new Uint16Array(2 * n);
+  let k = 0;
+  let prevSup = false;
+  for (i = 0; i < n; i++) {
+    const c = s.charCodeAt(i);
+    const d = supDigit(c);
+    if (d >= 0) {
+      if (!prevSup) buf[k++] = 94;
+      buf[k++] = 48 + d;
+    } else if (c >= 0x2080 && c <= 0x2089) {
+      buf[k++] = c - 0x2080 + 48;
+    } else if (c === 0x207A || c === 0x207B) {
+      buf[k++] = 94;
+      buf[k++] = c === 0x207A ? 43 : 45;
+    } else if (c === 42 || c === 0xB7 || c === 0x2022 || c === 0x2219) {
+      buf[k++] = 46;
+    } else {
+      buf[k++] = c;
+    }
+    prevSup = d >= 0;
+  }
+  let out = '';
+  for (i = 0; i < k; i += 8192) out += String.fromCharCode.apply(null, buf.subarray(i, Math.min(k, i + 8192)));
+  return out;
+}
+
 function cleanSp(s) {
-  s = s.replace(/[₀-₉]/g, (d) => String(d.charCodeAt(0) - 0x2080));
-  s = s.replace(/[⁰¹²³⁴-⁹]+/g, (run) => {
-    let t = '^';
-    for (const d of run) t += SUP.indexOf(d);
-    return t;
-  });
-  s = dropBraces(s);
-  s = s.replace(/⁺/g, '^+').replace(/⁻/g, '^-');
+  s = dropBraces(mapChars(s));
   s = s.replace(/\^\s*\^/g, '^');
   s = s.replace(/\^(\d+)\^([+-])/g, '^$1$2');
-  s = s.replace(/[·•∙*]/g, '.');
   return s.trim();
+}
+
+// Whether the text is one of the electron's spellings once whitespace is
+// gone; it stops at the sixth other character, so a long text costs little.
+function isElectron(t) {
+  let bare = '';
+  for (let i = 0; i < t.length; i++) {
+    if (isWS(t.charCodeAt(i))) continue;
+    if (bare.length === 5) return false;
+    bare += t[i];
+  }
+  return ELECTRON.has(bare.toLowerCase());
 }
 
 const ELECTRON = new Set(['e', 'e^', 'e-', 'e^-', 'e(-)']);
@@ -132,31 +178,41 @@ function readMult(part) {
   return { end, whole, frac };
 }
 
+function addTo(m, el, v) {
+  m[el] = m[el] === undefined ? v : m[el] + v;
+}
+
 // One scan serves both number kinds: `read` turns a digit text into a count
 // (Number for the record, BigInt for the exact counts) and `one` is the count
-// written as nothing. Maps of open brackets are made only when something
-// enters them, so a long run of "(" costs one array slot each.
+// written as nothing. Only the bracket levels that hold something get a map,
+// kept with its depth, so a long run of "(" costs nothing but the depth.
 function scanGroup(s, read, one) {
-  const stack = [{}];
+  const maps = [{}];
+  const at = [0];
+  let depth = 0;
   const n = s.length;
-  const add = (m, el, v) => { m[el] = m[el] === undefined ? v : m[el] + v; };
-  const top = () => stack[stack.length - 1] || (stack[stack.length - 1] = {});
   let i = 0;
   while (i < n) {
     const c = s.charCodeAt(i);
     if (c === 40 || c === 91) {
-      stack.push(null);
+      depth++;
       i++;
     } else if (c === 41 || c === 93) {
       let j = i + 1;
       while (j < n && isDigit(s.charCodeAt(j))) j++;
-      const k = j > i + 1 ? read(s.slice(i + 1, j)) : one;
-      const inner = stack.pop();
-      if (stack.length === 0) throw new Error('Unbalanced brackets');
-      if (inner) {
-        const m = top();
-        for (const el in inner) add(m, el, inner[el] * k);
+      if (depth === 0) throw new Error('Unbalanced brackets');
+      if (at[at.length - 1] === depth) {
+        const k = j > i + 1 ? read(s.slice(i + 1, j)) : one;
+        const inner = maps.pop();
+        at.pop();
+        if (at[at.length - 1] !== depth - 1) {
+          maps.push({});
+          at.push(depth - 1);
+        }
+        const m = maps[maps.length - 1];
+        for (const el in inner) addTo(m, el, inner[el] * k);
       }
+      depth--;
       i = j;
     } else if (isUpper(c)) {
       let j = i + 1;
@@ -165,14 +221,18 @@ function scanGroup(s, read, one) {
       if (!ELX.has(sym)) throw new Error(`Unknown element "${sym}"`);
       let m = j;
       while (m < n && isDigit(s.charCodeAt(m))) m++;
-      add(top(), sym, m > j ? read(s.slice(j, m)) : one);
+      if (at[at.length - 1] !== depth) {
+        maps.push({});
+        at.push(depth);
+      }
+      addTo(maps[maps.length - 1], sym, m > j ? read(s.slice(j, m)) : one);
       i = m;
     } else {
       throw new Error(`Unexpected "${String.fromCodePoint(s.codePointAt(i))}" in ${s}`);
     }
   }
-  if (stack.length > 1) throw new Error('Unbalanced brackets');
-  return stack[0];
+  if (depth > 0) throw new Error('Unbalanced brackets');
+  return maps[0];
 }
 
 function parseGroup(s) {
@@ -187,7 +247,7 @@ function parseSpecies(raw) {
   else if (tail.endsWith('(s)') || tail.endsWith('(l)') || tail.endsWith('(g)')) state = tail[tail.length - 2];
   if (state) t = t.slice(0, t.length - state.length - 2).trim();
 
-  if (ELECTRON.has(noWS(t).toLowerCase())) return electron();
+  if (isElectron(t)) return electron();
 
   const [kept, sign, digits] = cutCharge(t);
   let charge = 0;
@@ -202,12 +262,13 @@ function parseSpecies(raw) {
   const counts = {};
   let lost = false;
   for (const part of f.split('.')) {
+    if (!part) continue;
     const m = readMult(part);
     const g = parseGroup(m ? part.slice(m.end) : part);
     const k = m && m.end ? Number(m.frac ? `${m.whole}.${m.frac}` : m.whole) : 1;
     for (const el in g) {
       const v = k === 1 ? g[el] : g[el] * k;
-      counts[el] = counts[el] === undefined ? v : counts[el] + v;
+      addTo(counts, el, v);
       if (v !== v) lost = true;
     }
   }
@@ -240,6 +301,7 @@ function exactCounts(sp) {
   const out = new Map();
   if (sp.e) return out;
   for (const part of sp.f.split('.')) {
+    if (!part) continue;
     const m = readMult(part);
     const g = scanGroup(m ? part.slice(m.end) : part, BigInt, 1n);
     let num = 1n;
