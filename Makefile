@@ -2,19 +2,31 @@
 # what the tests need, builds everything and runs every suite.
 
 BUILD := build
+WINBUILD := $(BUILD)/windows
 JOBS  := $(shell nproc 2>/dev/null || echo 2)
 
-.PHONY: all build run test install test-launcher test-engine test-page bench clean
+.PHONY: all build build-posix build-windows run test install test-launcher test-windows \
+        test-engine test-page bench clean
 
 all: build
 
 $(BUILD)/CMakeCache.txt:
 	cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=MinSizeRel
 
-build: $(BUILD)/CMakeCache.txt
+# The Windows launcher is cross-built with mingw-w64 into its own tree.
+$(WINBUILD)/CMakeCache.txt:
+	cmake -S . -B $(WINBUILD) -DCMAKE_BUILD_TYPE=MinSizeRel \
+	  -DCMAKE_TOOLCHAIN_FILE=$(CURDIR)/cmake/mingw-w64.cmake
+
+build: build-posix build-windows
+
+build-posix: $(BUILD)/CMakeCache.txt
 	cmake --build $(BUILD) -j $(JOBS)
 
-run: build
+build-windows: $(WINBUILD)/CMakeCache.txt
+	cmake --build $(WINBUILD) -j $(JOBS)
+
+run: build-posix
 	./$(BUILD)/corvantis
 
 install:
@@ -22,8 +34,12 @@ install:
 
 test: install build
 	ctest --test-dir $(BUILD) --output-on-failure
+	bash tests/windows/run.sh $(BUILD)
 	node --test $(wildcard tests/engine/*.test.mjs)
 	node --test --test-concurrency=1 $(wildcard tests/page/*.test.mjs)
+
+test-windows: build
+	bash tests/windows/run.sh $(BUILD)
 
 bench: install build
 	@for f in bench/*.mjs; do echo "== $$f"; node $$f || exit 1; done

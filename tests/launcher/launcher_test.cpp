@@ -1,0 +1,383 @@
+// Runs the built launcher as a real process in a scratch folder, with a fake
+// opener first on PATH that records how it was started.
+#include <errno.h>
+#include <fcntl.h>
+#include <signal.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+#ifdef __linux__
+#include <sys/prctl.h>
+#endif
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <set>
+#include <sstream>
+#include <string>
+#include <thread>
+#include <vector>
+
+namespace fs = std::filesystem;
+
+namespace {
+
+#ifdef __APPLE__
+const std::string kOpener = "open";
+const std::string kHomeCache = "home/Library/Caches";
+#else
+const std::string kOpener = "xdg-open";
+const std::string kHomeCache = "home/.cache";
+#endif
+const std::string kPage = "TVE_Activity_Series.html";
+const std::string kInFolders = "Tarvolen/ActivitySeries/" + kPage;
+
+std::string read_file(const fs::path& path) {
+  std::ifstream in(path, std::ios::binary);
+  std::ostringstream out;
+  out << in.rdbuf();
+  return out.str();
+}
+
+void write_file(const fs::path& path, const std::string& text, mode_t mode) {
+  fs::create_directories(path.parent_path());
+  std::ofstream(path, std::ios::binary | std::ios::trunc) << text;
+  chmod(path.c_str(), mode);
+}
+
+// Replaces every "{s}" with the scratch folder.
+std::string expand(std::string text, const std::string& scratch) {
+  for (std::size_t at; (at = text.find("{s}")) != std::string::npos;) {
+    text.replace(at, 3, scratch);
+  }
+  return text;
+}
+
+unsigned mode_of(const fs::path& path) {
+  struct stat st;
+  return stat(path.c_str(), &st) == 0 ? st.st_mode & 07777 : 0;
+}
+
+// One start of an opener, as its script recorded it.
+struct Call {
+  std::string who;               // "fake" (on PATH) or "planted" (in the cwd)
+  std::vector<std::string> fds;  // what stdin, stdout and stderr were
+  std::vector<std::string> args;
+};
+
+// The opener writes its record under a temporary name and renames it, so a
+// record that exists is complete.
+std::string opener_script(const std::string& who, const fs::path& calls,
+                          const fs::path& release = {}) {
+  std::string wait;
+  if (!release.empty()) {
+    wait = "n=0; while [ ! -e '" + release.string() +
+           "' ] && [ $n -lt 400 ]; do sleep 0.05; n=$((n+1)); done\n";
+  }
+  return "#!/bin/sh\n"
+         "PATH=/usr/bin:/bin\n"
+         "fd0=$(readlink /proc/$$/fd/0 2>/dev/null || echo '?')\n"
+         "fd1=$(readlink /proc/$$/fd/1 2>/dev/null || echo '?')\n"
+         "fd2=$(readlink /proc/$$/fd/2 2>/dev/null || echo '?')\n" +
+         wait + "out='" + calls.string() + "'/$$\n" +
+         "{ echo " + who + "; echo \"$fd0\"; echo \"$fd1\"; echo \"$fd2\"; echo $#;\n"
+         "  for a in \"$@\"; do printf '%s\\n' \"$a\"; done; } > \"$out.tmp\"\n"
+         "mv \"$out.tmp\" \"$out\"\n";
+}
+
+struct Result {
+  int status = -1;
+  std::string out, err;
+};
+
+struct Case {
+  const char* name;
+  std::vector<std::string> env;   // "NAME=value", "{s}" is the scratch folder
+  std::string cwd;                // relative to the scratch folder
+  std::vector<std::string> args;  // given to the launcher
+  std::string setup;              // a named fixture, see Launcher::prepare
+  std::string page;               // where the page must land, "" for nowhere
+  std::string opened;             // the opener's one argument, "" when none runs
+};
+
+// Names the case in test listings instead of dumping its bytes.
+void PrintTo(const Case& c, std::ostream* os) { *os << c.name; }
+
+class Launcher : public ::testing::TestWithParam<Case> {
+ protected:
+  static void SetUpTestSuite() {
+#ifdef __linux__
+    // Orphaned openers are handed to us, so we can wait for every process
+    // the launcher left behind instead of guessing how long they take.
+    prctl(PR_SET_CHILD_SUBREAPER, 1);
+#endif
+    umask(022);
+  }
+
+  void SetUp() override {
+    char tmpl[] = "/tmp/corvantis-launcher-XXXXXX";
+    ASSERT_NE(mkdtemp(tmpl), nullptr);
+    root = tmpl;
+    for (const char* dir : {"bin", "calls", "out", "home", "tmp", "work", "empty"}) {
+      fs::create_directory(root / dir);
+      chmod((root / dir).c_str(), 0755);
+    }
+    write_file(root / "bin" / kOpener, opener_script("fake", root / "calls"), 0755);
+    page = read_file(PAGE_PATH);
+    ASSERT_GT(page.size(), 0u);
+  }
+
+  void TearDown() override { fs::remove_all(root); }
+
+  void prepare(const std::string& setup) {
+    const fs::path target = root / "cache" / kInFolders;
+    if (setup == "folder-is-a-file") {
+      fs::create_directories(target.parent_path().parent_path());
+      chmod((root / "cache").c_str(), 0755);
+      chmod(target.parent_path().parent_path().c_str(), 0755);
+      write_file(target.parent_path(), "not a folder\n", 0644);
+    } else if (setup == "longer-file") {
+      fs::create_directories(target.parent_path());
+      for (fs::path p = target.parent_path(); p != root; p = p.parent_path()) {
+        chmod(p.c_str(), 0755);
+      }
+      write_file(target, std::string(page.size() * 3, 'x') + "old tail", 0644);
+    } else if (setup == "planted") {
+      write_file(root / "work" / kOpener, opener_script("planted", root / "calls"), 0755);
+    } else if (setup == "link-to-fake") {
+      fs::create_symlink(root / "bin" / kOpener, root / "work" / kOpener);
+    } else {
+      ASSERT_EQ(setup, "");
+    }
+  }
+
+  Result run(const Case& c) {
+    std::vector<std::string> env;
+    for (const std::string& e : c.env) env.push_back(expand(e, root));
+    std::vector<std::string> args = {LAUNCHER_PATH};
+    for (const std::string& a : c.args) args.push_back(expand(a, root));
+    const fs::path cwd = root / c.cwd;
+    const fs::path out = root / "out" / "stdout", err = root / "out" / "stderr";
+
+    std::vector<char*> envp, argv;
+    for (std::string& e : env) envp.push_back(e.data());
+    for (std::string& a : args) argv.push_back(a.data());
+    envp.push_back(nullptr);
+    argv.push_back(nullptr);
+
+    const pid_t pid = fork();
+    if (pid == 0) {
+      const int in = open("/dev/null", O_RDONLY);
+      const int o = open(out.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+      const int e = open(err.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+      if (in < 0 || o < 0 || e < 0 || dup2(in, 0) < 0 || dup2(o, 1) < 0 || dup2(e, 2) < 0 ||
+          chdir(cwd.c_str()) != 0) {
+        _exit(126);
+      }
+      execve(LAUNCHER_PATH, argv.data(), envp.data());
+      _exit(127);
+    }
+    Result r;
+    if (pid < 0) return r;
+    r.status = wait_for(pid);
+    r.out = read_file(out);
+    r.err = read_file(err);
+    return r;
+  }
+
+  // Bounded wait for one process; a launcher that hangs is killed and fails.
+  int wait_for(pid_t pid) {
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+    int st = 0;
+    while (waitpid(pid, &st, WNOHANG) == 0) {
+      if (std::chrono::steady_clock::now() > deadline) {
+        kill(pid, SIGKILL);
+        waitpid(pid, &st, 0);
+        ADD_FAILURE() << "the launcher did not end";
+        return -1;
+      }
+      std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    }
+    return WIFEXITED(st) ? WEXITSTATUS(st) : 128 + WTERMSIG(st);
+  }
+
+  // Waits until whatever the launcher started has finished.
+  void settle() {
+#ifdef __linux__
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+    for (;;) {
+      const pid_t pid = waitpid(-1, nullptr, WNOHANG);
+      if (pid < 0 && errno == ECHILD) return;
+      if (std::chrono::steady_clock::now() > deadline) {
+        ADD_FAILURE() << "a process the launcher started is still running";
+        return;
+      }
+      if (pid == 0) std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    }
+#else
+    std::this_thread::sleep_for(std::chrono::seconds(1));
+#endif
+  }
+
+  std::vector<Call> calls() {
+    std::vector<Call> out;
+    for (const auto& entry : fs::directory_iterator(root / "calls")) {
+      if (entry.path().extension() == ".tmp") continue;
+      std::istringstream in(read_file(entry.path()));
+      Call call;
+      std::string line;
+      std::getline(in, call.who);
+      for (int i = 0; i < 3 && std::getline(in, line); ++i) call.fds.push_back(line);
+      std::getline(in, line);
+      const int n = std::stoi(line);
+      for (int i = 0; i < n && std::getline(in, line); ++i) call.args.push_back(line);
+      out.push_back(call);
+    }
+    return out;
+  }
+
+  // Every file and folder under the scratch folder, except the records.
+  std::set<fs::path> listing() {
+    std::set<fs::path> out;
+    for (const auto& entry : fs::recursive_directory_iterator(root)) {
+      const fs::path rel = fs::relative(entry.path(), root);
+      const std::string top = rel.begin()->string();
+      if (top != "calls" && top != "out") out.insert(rel);
+    }
+    return out;
+  }
+
+  fs::path root;
+  std::string page;
+};
+
+// The usual surroundings: the fake opener first on PATH, a home, a cache
+// and a temporary folder of our own.
+std::vector<std::string> with(std::vector<std::string> extra) {
+  std::map<std::string, std::string> env = {
+      {"PATH", "{s}/bin:/usr/bin:/bin"},
+      {"HOME", "{s}/home"},
+      {"XDG_CACHE_HOME", "{s}/cache"},
+      {"TMPDIR", "{s}/tmp"},
+  };
+  for (const std::string& e : extra) {
+    const std::size_t eq = e.find('=');
+    if (eq == std::string::npos) {
+      env.erase(e);  // a bare name unsets it
+    } else {
+      env[e.substr(0, eq)] = e.substr(eq + 1);
+    }
+  }
+  std::vector<std::string> out;
+  for (const auto& [name, value] : env) out.push_back(name + "=" + value);
+  return out;
+}
+
+const std::string kCached = "{s}/cache/" + kInFolders;
+
+const Case kCases[] = {
+    {"XdgCacheHome", with({}), "work", {}, "", kCached, kCached},
+    {"HomeCacheWithoutXdg", with({"XDG_CACHE_HOME"}), "work", {}, "",
+     "{s}/" + kHomeCache + "/" + kInFolders, "{s}/" + kHomeCache + "/" + kInFolders},
+    {"RelativeXdgIgnored", with({"XDG_CACHE_HOME=cache"}), "work", {}, "",
+     "{s}/" + kHomeCache + "/" + kInFolders, "{s}/" + kHomeCache + "/" + kInFolders},
+    {"EmptyXdgIgnored", with({"XDG_CACHE_HOME="}), "work", {}, "",
+     "{s}/" + kHomeCache + "/" + kInFolders, "{s}/" + kHomeCache + "/" + kInFolders},
+    {"TempWithoutHomeOrXdg", with({"XDG_CACHE_HOME", "HOME"}), "work", {}, "",
+     "{s}/tmp/" + kInFolders, "{s}/tmp/" + kInFolders},
+    {"TempWhenHomeEmpty", with({"XDG_CACHE_HOME", "HOME="}), "work", {}, "",
+     "{s}/tmp/" + kInFolders, "{s}/tmp/" + kInFolders},
+    {"TmpdirTrailingSlashes", with({"XDG_CACHE_HOME", "HOME", "TMPDIR={s}/tmp//"}), "work", {},
+     "", "{s}/tmp/" + kInFolders, "{s}/tmp/" + kInFolders},
+    {"FileInTheWayGoesToTemp", with({}), "work", {}, "folder-is-a-file", "{s}/tmp/" + kPage,
+     "{s}/tmp/" + kPage},
+    {"BothWritesFailStillOpens", with({"TMPDIR={s}/missing"}), "work", {}, "folder-is-a-file",
+     "", "{s}/missing/" + kPage},
+    {"LongerFileReplaced", with({}), "work", {}, "longer-file", kCached, kCached},
+    {"SpacesInBase", with({"XDG_CACHE_HOME={s}/my cache dir"}), "work", {}, "",
+     "{s}/my cache dir/" + kInFolders, "{s}/my cache dir/" + kInFolders},
+    {"ArgumentsIgnored", with({}), "work", {"--help", "-x", "{s}/elsewhere.html", ""}, "",
+     kCached, kCached},
+    {"NoOpenerOnPath", with({"PATH={s}/empty"}), "work", {}, "", kCached, ""},
+    {"NoPath", with({"PATH"}), "work", {}, "", kCached, ""},
+    {"RelativeEntrySkipped", with({"PATH=bin"}), "", {}, "", kCached, ""},
+    {"PlantedInCwd", with({}), "work", {}, "planted", kCached, ""},
+    {"PlantedWithDotFirst", with({"PATH=.:{s}/bin"}), "work", {}, "planted", kCached, ""},
+    {"PlantedWithDotOnly", with({"PATH=."}), "work", {}, "planted", kCached, ""},
+    {"PlantedWithEmptyFirst", with({"PATH=:{s}/bin"}), "work", {}, "planted", kCached, ""},
+    {"PlantedWithEmptyLast", with({"PATH={s}/bin:"}), "work", {}, "planted", kCached, ""},
+    {"PlantedWithEmptyMiddle", with({"PATH={s}/empty::{s}/bin"}), "work", {}, "planted",
+     kCached, ""},
+    {"SameFileInCwdStarts", with({}), "bin", {}, "", kCached, kCached},
+    {"LinkToSameFileInCwdStarts", with({}), "work", {}, "link-to-fake", kCached, kCached},
+};
+
+TEST_P(Launcher, Runs) {
+  const Case& c = GetParam();
+  prepare(c.setup);
+  const std::set<fs::path> before = listing();
+  const std::string old_blocker =
+      c.setup == "folder-is-a-file" ? read_file(root / "cache/Tarvolen/ActivitySeries") : "";
+
+  const Result r = run(c);
+  settle();
+
+  EXPECT_EQ(r.status, 0);
+  EXPECT_EQ(r.out, "");
+  EXPECT_EQ(r.err, "");
+
+  // The page is the only file the launcher leaves, and every folder it
+  // made has 0755.
+  std::set<fs::path> added;
+  for (const fs::path& p : listing()) {
+    if (!before.count(p)) added.insert(p);
+  }
+  const fs::path page_at = expand(c.page, root.string());
+  for (const fs::path& p : added) {
+    if (fs::is_directory(root / p)) {
+      EXPECT_EQ(mode_of(root / p), 0755u) << p;
+    } else {
+      EXPECT_EQ(root / p, page_at) << "unexpected file";
+    }
+  }
+  if (!c.page.empty()) {
+    EXPECT_EQ(read_file(page_at), page) << "the page's bytes";
+    EXPECT_EQ(mode_of(page_at), 0644u);
+  }
+  if (c.setup == "folder-is-a-file") {
+    EXPECT_EQ(read_file(root / "cache/Tarvolen/ActivitySeries"), old_blocker);
+  }
+
+  const std::vector<Call> made = calls();
+  if (c.opened.empty()) {
+    for (const Call& call : made) ADD_FAILURE() << "the " << call.who << " opener ran";
+    return;
+  }
+  ASSERT_EQ(made.size(), 1u);
+  EXPECT_EQ(made[0].who, "fake");
+  EXPECT_EQ(made[0].args, std::vector<std::string>{expand(c.opened, root.string())});
+  for (const std::string& fd : made[0].fds) {
+    if (fd != "?") EXPECT_EQ(fd, "/dev/null");  // "?" where /proc is missing
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, Launcher, ::testing::ValuesIn(kCases),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// The launcher ends while its opener is still running.
+TEST_F(Launcher, DoesNotWaitForTheOpener) {
+  const fs::path release = root / "release";
+  write_file(root / "bin" / kOpener, opener_script("fake", root / "calls", release), 0755);
+  const Result r = run({"", with({}), "work", {}, "", kCached, kCached});
+  EXPECT_EQ(r.status, 0);
+  EXPECT_TRUE(calls().empty()) << "the opener finished before the launcher";
+  write_file(release, "", 0644);
+  settle();
+  EXPECT_EQ(calls().size(), 1u);
+}
+
+}  // namespace
