@@ -263,6 +263,24 @@ test('every ordered pair gives a whole result that conserves atoms and charge', 
   assert.deepEqual(got.kinds, { exp: 13, plain: 101, pow: 2862 - 114 });
 });
 
+// The lists carry long half-reaction texts; on a phone they must shrink to
+// the card rather than push the whole pane sideways.
+test('at 390px the lists fit inside the pane', {
+  todo: 'the style sheet lets a label in .ctl grow to its list\'s full width',
+}, async () => {
+  const narrow = await open(browser, { hash: '#cell', width: 390 });
+  try {
+    const got = await narrow.page.evaluate(() => {
+      const sec = document.querySelector('#pane-cell .sec').getBoundingClientRect();
+      return ['cat', 'ano'].map((id) => document.getElementById(id).getBoundingClientRect().right <= sec.right);
+    });
+    assert.deepEqual(got, [true, true]);
+    assert.deepEqual(narrow.errors, []);
+  } finally {
+    await narrow.context.close();
+  }
+});
+
 test('no error is logged and no request leaves the page', () => {
   assert.deepEqual(errors, []);
   assert.deepEqual(requests, []);
