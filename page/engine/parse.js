@@ -87,6 +87,7 @@ function cleanSp(s) {
 // Whether the text is one of the electron's spellings once whitespace is
 // gone; it stops at the sixth other character, so a long text costs little.
 function isElectron(t) {
+  if (t[0] !== 'e' && t[0] !== 'E') return false;
   let bare = '';
   for (let i = 0; i < t.length; i++) {
     if (isWS(t.charCodeAt(i))) continue;
@@ -201,16 +202,22 @@ function scanGroup(s, read, one) {
       let j = i + 1;
       while (j < n && isDigit(s.charCodeAt(j))) j++;
       if (depth === 0) throw new Error('Unbalanced brackets');
-      if (at[at.length - 1] === depth) {
+      const top = at.length - 1;
+      if (at[top] === depth) {
         const k = j > i + 1 ? read(s.slice(i + 1, j)) : one;
-        const inner = maps.pop();
-        at.pop();
-        if (at[at.length - 1] !== depth - 1) {
-          maps.push({});
-          at.push(depth - 1);
+        if (at[top - 1] === depth - 1) {
+          const inner = maps.pop();
+          at.pop();
+          const m = maps[top - 1];
+          for (const el in inner) addTo(m, el, inner[el] * k);
+        } else {
+          // The level below holds nothing yet: the group's map becomes its map.
+          at[top] = depth - 1;
+          if (k !== one) {
+            const m = maps[top];
+            for (const el in m) m[el] *= k;
+          }
         }
-        const m = maps[maps.length - 1];
-        for (const el in inner) addTo(m, el, inner[el] * k);
       }
       depth--;
       i = j;
@@ -242,10 +249,12 @@ function parseGroup(s) {
 function parseSpecies(raw) {
   let t = cleanSp(raw == null ? '' : String(raw));
   let state = '';
-  const tail = t.slice(-4).toLowerCase();
-  if (tail === '(aq)') state = 'aq';
-  else if (tail.endsWith('(s)') || tail.endsWith('(l)') || tail.endsWith('(g)')) state = tail[tail.length - 2];
-  if (state) t = t.slice(0, t.length - state.length - 2).trim();
+  if (t[t.length - 1] === ')') {
+    const tail = t.slice(-4).toLowerCase();
+    if (tail === '(aq)') state = 'aq';
+    else if (tail.endsWith('(s)') || tail.endsWith('(l)') || tail.endsWith('(g)')) state = tail[tail.length - 2];
+    if (state) t = t.slice(0, t.length - state.length - 2).trim();
+  }
 
   if (isElectron(t)) return electron();
 

@@ -66,6 +66,8 @@ describe('parseSpecies', () => {
     ['Ca(OH)2', 'Ca(OH)2', [['Ca', 1], ['O', 2], ['H', 2]], 0, ''],
     ['(NH4)2SO4', '(NH4)2SO4', [['N', 2], ['H', 8], ['S', 1], ['O', 4]], 0, ''],
     ['H(OH)', 'H(OH)', [['H', 2], ['O', 1]], 0, ''],
+    ['((O)2H)3Ca', '((O)2H)3Ca', [['O', 6], ['H', 3], ['Ca', 1]], 0, ''],
+    ['Ca(H(O)2)3', 'Ca(H(O)2)3', [['Ca', 1], ['H', 3], ['O', 6]], 0, ''],
     // the other whitespace, sub- and superscripts, and every caret rewrite
     ['  H₂O\u00a0(L) ', 'H2O', [['H', 2], ['O', 1]], 0, 'l'],
     ['Fe ^3+', 'Fe', [['Fe', 1]], 3, ''],
