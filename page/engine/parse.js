@@ -144,39 +144,42 @@ function markDecimals(t) {
   const n = t.length;
   let out = '';
   let from = 0;
-  for (let p = 0; p >= 0 && p < n; p = t.indexOf('.', p) + 1 || -1) {
+  let p = 0;
+  while (p < n) {
     let q = p;
     while (q < n && isDigit(t.charCodeAt(q))) q++;
-    if (q === p || t[q] !== '.') continue;
-    let r = q + 1;
-    while (r < n && isDigit(t.charCodeAt(r))) r++;
-    const c = t.charCodeAt(r);
-    if (r > q + 1 && (isUpper(c) || c === 40 || c === 91)) {
-      out += t.slice(from, q) + ',';
-      from = q + 1;
+    if (q > p && t[q] === '.') {
+      let r = q + 1;
+      while (r < n && isDigit(t.charCodeAt(r))) r++;
+      const c = t.charCodeAt(r);
+      if (r > q + 1 && (isUpper(c) || c === 40 || c === 91)) {
+        out += t.slice(from, q) + ',';
+        from = q + 1;
+      }
     }
+    const dot = t.indexOf('.', p);
+    if (dot < 0) break;
+    p = dot + 1;
   }
   return out + t.slice(from);
 }
 
 // The multiplier of a part: its leading run of digits and commas, with the
-// first comma as the decimal point, as far as that reads as a number. Returns
-// where the group starts and the whole and fraction digits; a run that reads
-// as no number (a lone comma) is no multiplier, and the group then starts at
-// the comma, which the group scan rejects.
+// first comma as the decimal point, as far as that reads as a number. Gives
+// where the group starts and the whole and fraction digits, or null. A run
+// that reads as no number (a lone comma) is no multiplier: the group then
+// starts at the comma, which the group scan rejects.
 function readMult(part) {
   const n = part.length;
   let end = 0;
   while (end < n && (isDigit(part.charCodeAt(end)) || part[end] === ',')) end++;
   if (end === 0) return null;
-  let c = part.indexOf(',');
+  const c = part.indexOf(',');
   if (c < 0 || c >= end) return { end, whole: part.slice(0, end), frac: '' };
   let k = c + 1;
   while (k < end && part[k] !== ',') k++;
-  const whole = part.slice(0, c);
-  const frac = part.slice(c + 1, k);
-  if (whole === '' && frac === '') return { end: 0, whole: '', frac: '' };
-  return { end, whole, frac };
+  if (c === 0 && k === 1) return null;
+  return { end, whole: part.slice(0, c), frac: part.slice(c + 1, k) };
 }
 
 function addTo(m, el, v) {
@@ -274,7 +277,7 @@ function parseSpecies(raw) {
     if (!part) continue;
     const m = readMult(part);
     const g = parseGroup(m ? part.slice(m.end) : part);
-    const k = m && m.end ? Number(m.frac ? `${m.whole}.${m.frac}` : m.whole) : 1;
+    const k = m ? Number(m.frac ? `${m.whole}.${m.frac}` : m.whole) : 1;
     for (const el in g) {
       const v = k === 1 ? g[el] : g[el] * k;
       addTo(counts, el, v);
@@ -315,7 +318,7 @@ function exactCounts(sp) {
     const g = scanGroup(m ? part.slice(m.end) : part, BigInt, 1n);
     let num = 1n;
     let den = 1n;
-    if (m && m.end) {
+    if (m) {
       num = BigInt(m.whole + m.frac);
       den = 10n ** BigInt(m.frac.length);
       const d = den === 1n ? 1n : bigGcd(num, den) || 1n;
@@ -446,7 +449,8 @@ function parseEquation(eq) {
   const L = readSide(s.slice(0, cut), compact);
   const R = readSide(s.slice(cut + 1), compact);
   if (!L.length || !R.length) throw new Error('Both sides need at least one substance.');
-  const ids = (side) => side.map((sp) => `${sp.f}|${sp.charge}`).sort();
+  // Charges past 2^53 are compared exactly, not as the doubles they round to.
+  const ids = (side) => side.map((sp) => `${sp.f}|${BIG_CHARGE.get(sp) ?? sp.charge}`).sort();
   const l = ids(L);
   const r = ids(R);
   if (l.length === r.length && l.every((x, i) => x === r[i])) {

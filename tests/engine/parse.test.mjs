@@ -259,6 +259,12 @@ describe('exact counts', () => {
     assert.equal(X.exactCharge(X.parseSpecies('e')), -1n);
   });
 
+  test('charges that round to the same double are still different substances', () => {
+    const { L, R } = BAL.parseEquation('Fe^9007199254740993+ -> Fe^9007199254740992+');
+    assert.equal(L[0].charge, R[0].charge);
+    assert.throws(() => BAL.parseEquation('Fe^9007199254740993+ -> Fe^9007199254740993+'), { message: MSG.same });
+  });
+
   test('zero times a count past the double range is 0, not NaN', () => {
     const sp = BAL.parseSpecies(`(H0)${'9'.repeat(400)}O`);
     assert.deepEqual(sp.counts, { H: 0, O: 1 });
