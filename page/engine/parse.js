@@ -35,12 +35,9 @@ function dropBraces(s) {
   return out + s.slice(from);
 }
 
-function supDigit(c) {
-  if (c === 0xB9) return 1;
-  if (c === 0xB2 || c === 0xB3) return c - 0xB0;
-  if (c === 0x2070 || (c >= 0x2074 && c <= 0x2079)) return c - 0x2070;
-  return -1;
-}
+const digitsOf = (text) => new Map([...text].map((ch, d) => [ch.charCodeAt(0), d]));
+const SUP_DIGIT = digitsOf(SUP);
+const SUB_DIGIT = digitsOf(SUB);
 
 // The one-character rewrites (subscript digits, runs of superscript digits,
 // superscript signs, hydrate dots) touch no caret or brace, so they share one
@@ -56,12 +53,12 @@ function mapChars(s) {
   let prevSup = false;
   for (i = 0; i < n; i++) {
     const c = s.charCodeAt(i);
-    const d = supDigit(c);
-    if (d >= 0) {
+    const d = SUP_DIGIT.get(c);
+    if (d !== undefined) {
       if (!prevSup) buf[k++] = 94;
       buf[k++] = 48 + d;
-    } else if (c >= 0x2080 && c <= 0x2089) {
-      buf[k++] = c - 0x2080 + 48;
+    } else if (SUB_DIGIT.has(c)) {
+      buf[k++] = 48 + SUB_DIGIT.get(c);
     } else if (c === 0x207A || c === 0x207B) {
       buf[k++] = 94;
       buf[k++] = c === 0x207A ? 43 : 45;
@@ -70,7 +67,7 @@ function mapChars(s) {
     } else {
       buf[k++] = c;
     }
-    prevSup = d >= 0;
+    prevSup = d !== undefined;
   }
   let out = '';
   for (i = 0; i < k; i += 8192) out += String.fromCharCode.apply(null, buf.subarray(i, Math.min(k, i + 8192)));
@@ -83,6 +80,9 @@ function cleanSp(s) {
   s = s.replace(/\^(\d+)\^([+-])/g, '^$1$2');
   return s.trim();
 }
+
+const ELECTRON = new Set(['e', 'e^', 'e-', 'e^-', 'e(-)']);
+const electron = () => ({ f: 'e', counts: {}, charge: -1, state: '', e: true });
 
 // Whether the text is one of the electron's spellings once whitespace is
 // gone; it stops at the sixth other character, so a long text costs little.
@@ -97,14 +97,12 @@ function isElectron(t) {
   return ELECTRON.has(bare.toLowerCase());
 }
 
-const ELECTRON = new Set(['e', 'e^', 'e-', 'e^-', 'e(-)']);
-const electron = () => ({ f: 'e', counts: {}, charge: -1, state: '', e: true });
-
 // Charges too long for a double are kept exactly here, for the balancer.
 const BIG_CHARGE = new WeakMap();
 
-// The charge suffix: [text kept, charge, digits of the magnitude or null].
-// The forms are tried in this order; the first that applies decides.
+// The charge suffix: [text kept, sign ('' for none), digits of the magnitude
+// ('' for 1)]. The forms are tried in this order; the first that applies
+// decides.
 function cutCharge(t) {
   const n = t.length;
   const last = t[n - 1];
@@ -121,7 +119,7 @@ function cutCharge(t) {
       if (i > 0 && t[i - 1] === (last === '}' ? '{' : '[')) return [t.slice(0, i - 1), sign, t.slice(i, n - 2)];
     }
   }
-  if (last !== '+' && last !== '-') return [t, '', null];
+  if (last !== '+' && last !== '-') return [t, '', ''];
   // A lone symbol, one digit and a sign is a monatomic ion: O2- is oxide and
   // I3- is iodide; the polyatomic readings need the caret.
   if ((n === 3 || (n === 4 && isLower(t.charCodeAt(1)))) && isUpper(t.charCodeAt(0)) &&
