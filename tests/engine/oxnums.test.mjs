@@ -1,0 +1,144 @@
+import { test, describe } from 'node:test';
+import assert from 'node:assert/strict';
+import { loadEngine } from './load.mjs';
+
+const { BAL } = loadEngine();
+
+const ox = (f) => BAL.oxNums(BAL.parseSpecies(f));
+// Values as exact fractions would read in a textbook; the engine holds
+// doubles, so compare within a hair.
+const near = (a, b) => (a === null || b === null ? a === b : Math.abs(a - b) < 1e-12);
+
+function assertOn(on, want) {
+  assert.deepEqual(Object.keys(on), want.map(([s]) => s), 'elements in the order they got values');
+  for (const [s, v] of want) assert.ok(near(on[s], v), `${s}: got ${on[s]}, want ${v}`);
+}
+
+const SUM = 'Sum of oxidation numbers = charge';
+const USUAL_O = 'O is −2 (usual).';
+const NH4_UNIT = 'NH₄⁺ is treated as a unit: N −3, H +1.';
+
+// [species, on in order, how (null: not checked here), sets (when given)]
+const cases = [
+  ['KMnO4', [['K', 1], ['O', -2], ['Mn', 7]],
+    ['K (group 1) is +1.', USUAL_O, `${SUM} (0): Mn + (+1) + 4×(−2) = 0 → Mn = +7.`]],
+  ['Cr2O7^2-', [['O', -2], ['Cr', 6]], [USUAL_O, `${SUM} (-2): 2 × Cr + 7×(−2) = -2 → Cr = +6.`]],
+  ['Fe3O4', [['O', -2], ['Fe', 8 / 3]], [USUAL_O, `${SUM} (0): 3 × Fe + 4×(−2) = 0 → Fe = +8/3 (an average value).`]],
+  ['NH4NO3', [['O', -2], ['N', 1], ['H', 1]],
+    [NH4_UNIT, USUAL_O, `${SUM} (-1): N + 3×(−2) = -1 → N = +5.`,
+      'So this compound has N in two states: −3 (in NH₄⁺) and +5 (in the anion); +1 is only the average.'],
+    { O: [-2], N: [-3, 5], H: [1] }],
+  ['(NH4)2SO4', [['O', -2], ['S', 6], ['N', -3], ['H', 1]],
+    [NH4_UNIT, USUAL_O, `${SUM} (-2): S + 4×(−2) = -2 → S = +6.`],
+    { O: [-2], S: [6], N: [-3], H: [1] }],
+  // H left in the rest: its list holds +1 twice, and the average is exact.
+  ['NH4HSO4', [['H', 1], ['O', -2], ['S', 6], ['N', -3]],
+    [NH4_UNIT, 'H is +1 with nonmetals.', USUAL_O, `${SUM} (-1): S + (+1) + 4×(−2) = -1 → S = +6.`],
+    { H: [1, 1], O: [-2], S: [6], N: [-3] }],
+  ['NH4^+', [['H', 1], ['N', -3]], ['H is +1 with nonmetals.', `${SUM} (1): N + 4×(+1) = 1 → N = −3.`],
+    { H: [1], N: [-3] }],
+  // A nonsense formula whose anion value the rules give up on: the average
+  // cannot be made from an unknown, so it stays unknown too.
+  ['NH4NF10', [['F', -1], ['N', null], ['H', 1]], null, { F: [-1], N: [-3, null], H: [1] }],
+  ['H2O2', [['H', 1], ['O', -1]], ['H is +1 with nonmetals.', 'O in a peroxide is −1.']],
+  ['Na2O2', [['Na', 1], ['O', -1]], ['Na (group 1) is +1.', 'O in a peroxide is −1.']],
+  ['KO2', [['K', 1], ['O', -1 / 2]], ['K (group 1) is +1.', 'O in a superoxide is −½.']],
+  ['KO3', [['K', 1], ['O', -1 / 3]], ['K (group 1) is +1.', 'O in an ozonide is −1/3.']],
+  ['CsO3', [['Cs', 1], ['O', -1 / 3]], ['Cs (group 1) is +1.', 'O in an ozonide is −1/3.']],
+  // The peroxide table holds neutral species only.
+  ['H2O2^+', [['H', 1], ['O', -2]], ['H is +1 with nonmetals.', USUAL_O]],
+  ['NaH', [['Na', 1], ['H', -1]], ['Na (group 1) is +1.', 'H with a metal (metal hydride) is −1.']],
+  ['NaBH4', [['Na', 1], ['H', -1], ['B', 3]],
+    ['Na (group 1) is +1.', 'H is −1 here: B, Si and Ge are less electronegative than H.',
+      `${SUM} (0): B + (+1) + 4×(−1) = 0 → B = +3.`]],
+  ['SiH4', [['H', -1], ['Si', 4]], null],
+  ['AsH3', [['H', 1], ['As', -3]], ['H is +1 with nonmetals.', `${SUM} (0): As + 3×(+1) = 0 → As = −3.`]],
+  ['CaH2', [['Ca', 2], ['H', -1]], ['Ca (group 2) is +2.', 'H with a metal (metal hydride) is −1.']],
+  ['AlCl3', [['Al', 3], ['Cl', -1]], ['Al is +3.', `${SUM} (0): 3 × Cl + (+3) = 0 → Cl = −1.`]],
+  ['CrO5', [['O', -6 / 5], ['Cr', 6]],
+    [USUAL_O, `${SUM} would give Cr +10, above its maximum of +6. So the ion contains 2 peroxo (O–O) groups: ` +
+      'Cr is +6, 4 O atoms are −1 and the other 1 are −2 (average O −6/5).']],
+  ['S2O8^2-', [['O', -7 / 4], ['S', 6]],
+    [USUAL_O, `${SUM} would give S +7, above its maximum of +6. So the ion contains 1 peroxo (O–O) group: ` +
+      'S is +6, 2 O atoms are −1 and the other 6 are −2 (average O −7/4).']],
+  ['H2SO5', [['H', 1], ['O', -8 / 5], ['S', 6]],
+    ['H is +1 with nonmetals.', USUAL_O,
+      `${SUM} would give S +8, above its maximum of +6. So the ion contains 1 peroxo (O–O) group: ` +
+      'S is +6, 2 O atoms are −1 and the other 3 are −2 (average O −8/5).']],
+  ['CaOCl2', [['Ca', 2], ['O', -2], ['Cl', 0]],
+    ['Bleaching powder is Ca²⁺ with one Cl⁻ and one OCl⁻ (hypochlorite) ion, so its two Cl atoms differ: ' +
+      '−1 in Cl⁻ and +1 in OCl⁻ (0 is only the average).'],
+    { Ca: [2], O: [-2], Cl: [-1, 1] }],
+  ['CaCl(OCl)', [['Ca', 2], ['O', -2], ['Cl', 0]], null, { Ca: [2], O: [-2], Cl: [-1, 1] }],
+  ['Ca(OCl)2', [['Ca', 2], ['O', -2], ['Cl', 1]], null, { Ca: [2], O: [-2], Cl: [1] }],
+  ['Ni(CO)4', [['Ni', 0], ['C', 2], ['O', -2]],
+    ['In a metal carbonyl the CO ligands are neutral molecules (C +2, O −2), so the metal is 0.']],
+  ['Fe2(CO)9', [['Fe', 0], ['C', 2], ['O', -2]], null],
+  ['FeS2', [['Fe', 2], ['S', -1]],
+    ['Fe takes its usual charge +2 here (the rest of the formula is a familiar ion).',
+      `${SUM} (0): 2 × S + (+2) = 0 → S = −1.`]],
+  ['CuNO3', [['O', -2], ['Cu', 1], ['N', 5]], null],
+  ['SnS2', [['Sn', 2], ['S', -1]], null],
+  ['FeCr2O4', [['O', -2], ['Fe', 2], ['Cr', 3]], null],
+  ['Fe(NO3)3', [['O', -2], ['Fe', 3], ['N', 5]], null],
+  ['FeSO4', [['O', -2], ['Fe', 2], ['S', 6]], null],
+  ['Cu2S', [['Cu', 1], ['S', -2]], null],
+  ['SbCl3', [['Cl', -1], ['Sb', 3]],
+    ['Cl is the most electronegative of the remaining elements, so it takes its usual negative value −1.',
+      `${SUM} (0): Sb + 3×(−1) = 0 → Sb = +3.`]],
+  ['K3[Fe(CN)6]', [['K', 1], ['Fe', 3], ['N', -3], ['C', 2]],
+    ['K (group 1) is +1.', 'Fe takes its usual charge +3 here.',
+      'N is the most electronegative of the remaining elements, so it takes its usual negative value −3.',
+      `${SUM} (0): 6 × C + 3×(+1) + (+3) + 6×(−3) = 0 → C = +2.`]],
+  ['K4[Fe(CN)6]', [['K', 1], ['Fe', 2], ['N', -3], ['C', 2]], null],
+  ['KSCN', [['K', 1], ['N', -3], ['S', -2], ['C', 4]],
+    ['K (group 1) is +1.',
+      'N is the most electronegative of the remaining elements, so it takes its usual negative value −3.',
+      'S is the most electronegative of the remaining elements, so it takes its usual negative value −2.',
+      `${SUM} (0): C + (+1) + (−2) + (−3) = 0 → C = +4.`]],
+  ['OF2', [['F', -1], ['O', 2]], ['F is always −1.', `${SUM} (0): O + 2×(−1) = 0 → O = +2.`]],
+  ['CrO2F2', [['F', -1], ['Cr', 6], ['O', -2]],
+    ['F is always −1.', 'Cr takes its usual charge +6 here (the rest of the formula is a familiar ion).',
+      `${SUM} (0): 2 × O + (+6) + 2×(−1) = 0 → O = −2.`]],
+  ['Fe(C5H5)2', [['H', 1], ['C', -4], ['Fe', null]],
+    ['H is +1 with nonmetals.',
+      'C is the most electronegative of the remaining elements, so it takes its usual negative value −4.',
+      'The oxidation numbers here cannot be found from the simple rules alone (the compound needs its structure).']],
+  ['CuZn', [], []],
+  ['O2', [['O', 0]], ['An element on its own has oxidation number 0.']],
+  ['O2^2-', [['O', -1]], ['O in the peroxide ion is −1.']],
+  ['Fe^3+', [['Fe', 3]], ['For a monatomic ion the oxidation number equals the charge.']],
+  ['Hg2^2+', [['Hg', 1]], ['For a monatomic ion the oxidation number equals the charge.']],
+  // A hydrate: the water is counted into the whole formula.
+  ['CuSO4·5H2O', [['O', -2], ['H', 1], ['Cu', 2], ['S', 6]], null],
+];
+
+describe('oxNums: values, their order and the reasoning', () => {
+  for (const [f, on, how, sets] of cases) {
+    test(f, () => {
+      const r = ox(f);
+      assertOn(r.on, on);
+      if (how) assert.deepEqual(r.how, how);
+      const want = sets ?? Object.fromEntries(on.map(([s, v]) => [s, [v]]));
+      assert.deepEqual(Object.keys(r.sets), Object.keys(want));
+      for (const [s, list] of Object.entries(want)) {
+        assert.equal(r.sets[s].length, list.length, `sets ${s}`);
+        list.forEach((v, i) => assert.ok(near(r.sets[s][i], v), `sets ${s}[${i}]`));
+      }
+    });
+  }
+
+  test('the electron has no oxidation numbers', () => {
+    assert.equal(BAL.oxNums(BAL.parseSpecies('e^-')), null);
+  });
+
+});
+
+describe('fmtON', () => {
+  const cases = [
+    [7, '+7'], [-2, '−2'], [0, '0'], [8 / 3, '+8/3'], [-0.5, '−1/2'], [-1 / 3, '−1/3'],
+    [-1.2, '−6/5'], [-1.75, '−7/4'], [-16 / 7, '−2.29'], [null, '?'], [undefined, '?'],
+    [5 / 6, '+5/6'], [-3 / 8, '−3/8'], [2 + 1e-12, '+2'], [-1e-12, '0'],
+  ];
+  for (const [v, text] of cases) test(`${v} → ${text}`, () => assert.equal(BAL.fmtON(v), text));
+});
