@@ -136,3 +136,12 @@ test('at 1280px the header is one row', () =>
         .map((r) => Math.round(r.top + r.height / 2)));
     assert.ok(Math.max(...ys) - Math.min(...ys) <= 2, `centres ${ys}`);
   }));
+
+for (const width of [390, 800, 1280]) {
+  test(`at ${width}px the open Download menu stays on screen`, () =>
+    withPage({ width }, async (page) => {
+      await page.getByRole('button', { name: 'Download ▾' }).click();
+      const r = await page.locator('#dlMenu').boundingBox();
+      assert.ok(r.x >= 0 && r.x + r.width <= width, `menu spans ${r.x}..${r.x + r.width}`);
+    }));
+}
