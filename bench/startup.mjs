@@ -12,6 +12,9 @@
 //    filter, a "change" event on a list); the catalogue and the ladder, whose
 //    code runs only at load and is private to the page, are rebuilt by
 //    equivalent code through the same engine calls and the same markup.
+//    Each redraw is followed by a forced layout, so its style and layout cost
+//    is counted too; as at load, only the ladder's pane is visible, so the
+//    table and the calculator, drawn into hidden panes, cost no layout.
 import { launch, pageURL } from '../tests/page/browser.mjs';
 
 const LOADS = 15;
@@ -93,6 +96,7 @@ try {
   }, RUNS);
   await context.close();
   console.log(`warm re-runs in one loaded page: ${RUNS} each (timer resolution is coarse; medians are what count)`);
+  console.log('  catalogue = 54 parses; table = filter input event; calculator = list change event; ladder = 23 rows with layout');
   for (const [step, xs] of Object.entries(warm)) {
     const sum = xs.reduce((a, b) => a + b, 0);
     console.log(`  ${step.padEnd(10)} first ${ms(xs[0])}, median ${ms(median(xs))}, mean ${ms(sum / xs.length)}`);
