@@ -265,9 +265,7 @@ test('every ordered pair gives a whole result that conserves atoms and charge', 
 
 // The lists carry long half-reaction texts; on a phone they must shrink to
 // the card rather than push the whole pane sideways.
-test('at 390px the lists fit inside the pane', {
-  todo: 'the style sheet lets a label in .ctl grow to its list\'s full width',
-}, async () => {
+test('at 390px the lists fit inside the pane', async () => {
   const narrow = await open(browser, { hash: '#cell', width: 390 });
   try {
     const got = await narrow.page.evaluate(() => {
