@@ -5,8 +5,7 @@ BUILD := build
 WINBUILD := $(BUILD)/windows
 JOBS  := $(shell nproc 2>/dev/null || echo 2)
 
-.PHONY: all build build-posix build-windows run test install test-launcher test-windows \
-        test-engine test-page bench clean
+.PHONY: all build build-posix build-windows run test install test-windows bench clean
 
 all: build
 

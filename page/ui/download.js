@@ -10,12 +10,14 @@ $('#dlOffline').addEventListener('click', () => {
   a.remove();
 });
 
+// The button's aria-expanded follows the menu, for assistive technology.
+function showMenu(open) {
+  $('#dlMenu').hidden = !open;
+  $('#dlBtn').setAttribute('aria-expanded', String(open));
+}
 $('#dlBtn').addEventListener('click', (ev) => {
   ev.stopPropagation();
-  const menu = $('#dlMenu');
-  menu.hidden = !menu.hidden;
+  showMenu($('#dlMenu').hidden);
 });
-document.addEventListener('click', () => {
-  $('#dlMenu').hidden = true;
-});
+document.addEventListener('click', () => showMenu(false));
 

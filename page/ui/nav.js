@@ -1,10 +1,25 @@
 // Tabs and the address fragment.
 
 function openTab(key) {
-  for (const t of $$('.tab')) t.classList.toggle('on', t.dataset.tab === key);
+  for (const t of $$('.tab')) {
+    const on = t.dataset.tab === key;
+    t.classList.toggle('on', on);
+    t.setAttribute('aria-selected', String(on));
+    if (on) showTab(t);
+  }
   for (const p of $$('.pane')) p.hidden = p.id !== 'pane-' + key;
   // After the pane is shown, so the first quiz is drawn into a visible pane.
   if (key === 'quiz' && !QZ.length) newQuiz();
+}
+
+// On a narrow screen the tab bar scrolls sideways: bring the marked tab into
+// it without moving the window itself.
+function showTab(t) {
+  const bar = t.parentElement;
+  if (t.offsetLeft < bar.scrollLeft) bar.scrollLeft = t.offsetLeft;
+  else if (t.offsetLeft + t.offsetWidth > bar.scrollLeft + bar.clientWidth) {
+    bar.scrollLeft = t.offsetLeft + t.offsetWidth - bar.clientWidth;
+  }
 }
 
 function fromHash() {
@@ -18,14 +33,25 @@ function fromHash() {
   if (key && document.getElementById('pane-' + key)) openTab(key);
 }
 
-for (const t of $$('.tab')) {
+const tabs = $$('.tab');
+tabs.forEach((t, i) => {
   t.addEventListener('click', () => {
     const key = t.dataset.tab;
     openTab(key);
     history.replaceState(null, '', '#' + key);
     window.scrollTo(0, 0);
   });
-}
+  // Arrow keys move between the tabs, as in any tab list.
+  t.addEventListener('keydown', (ev) => {
+    const step = { ArrowRight: 1, ArrowLeft: -1 }[ev.key];
+    const to = ev.key === 'Home' ? 0 : ev.key === 'End' ? tabs.length - 1
+      : step ? (i + step + tabs.length) % tabs.length : -1;
+    if (to < 0) return;
+    ev.preventDefault();
+    tabs[to].focus();
+    tabs[to].click();
+  });
+});
 window.addEventListener('hashchange', fromHash);
 fromHash();
 

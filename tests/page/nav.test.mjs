@@ -69,7 +69,7 @@ test('a tab click shows its pane, rewrites the fragment in place and scrolls to 
     const depth = await page.evaluate(() => history.length);
     for (const name of ['Cell calculator', 'Cell calculator']) {
       await page.evaluate(() => window.scrollTo(0, 300));
-      await page.getByRole('button', { name, exact: true }).click();
+      await page.getByRole('tab', { name, exact: true }).click();
       const s = await state(page);
       assert.deepEqual(s.on, ['cell']);
       assert.deepEqual(s.shown, ['pane-cell']);
@@ -145,3 +145,42 @@ for (const width of [390, 800, 1280]) {
       assert.ok(r.x >= 0 && r.x + r.width <= width, `menu spans ${r.x}..${r.x + r.width}`);
     }));
 }
+
+test('aria-selected follows the marked tab, and arrow keys move along the tabs', () =>
+  withPage({}, async (page) => {
+    const selected = () => page.evaluate(() =>
+      [...document.querySelectorAll('[role=tab][aria-selected=true]')].map((t) => t.dataset.tab));
+    assert.deepEqual(await selected(), ['series']);
+    await page.getByRole('tab', { name: 'Quiz' }).click();
+    assert.deepEqual(await selected(), ['quiz']);
+    await page.keyboard.press('ArrowRight'); // wraps round to the first tab
+    assert.deepEqual(await selected(), ['series']);
+    await page.keyboard.press('ArrowLeft');
+    await page.keyboard.press('ArrowLeft');
+    assert.deepEqual(await selected(), ['how']);
+    assert.equal(await page.evaluate(() => document.activeElement.dataset.tab), 'how');
+    assert.equal(await page.evaluate(() => location.hash), '#how');
+    await page.evaluate(() => window.ACTS.open('srp'));
+    assert.deepEqual(await selected(), ['srp']);
+  }));
+
+test('the Download button tells whether its menu is open', () =>
+  withPage({}, async (page) => {
+    const btn = page.getByRole('button', { name: 'Download ▾' });
+    assert.equal(await btn.getAttribute('aria-expanded'), 'false');
+    await btn.click();
+    assert.equal(await btn.getAttribute('aria-expanded'), 'true');
+    await page.locator('h2').first().click();
+    assert.equal(await btn.getAttribute('aria-expanded'), 'false');
+  }));
+
+test('at 390px a tab opened from the fragment is scrolled into the tab bar', () =>
+  withPage({ width: 390, hash: '#quiz' }, async (page) => {
+    const r = await page.evaluate(() => {
+      const bar = document.querySelector('nav.tabs').getBoundingClientRect();
+      const tab = document.querySelector('.tab.on').getBoundingClientRect();
+      return { bar: [bar.left, bar.right], tab: [tab.left, tab.right], y: window.scrollY };
+    });
+    assert.ok(r.tab[0] >= r.bar[0] - 1 && r.tab[1] <= r.bar[1] + 1, JSON.stringify(r));
+    assert.equal(r.y, 0);
+  }));

@@ -59,12 +59,12 @@ describe('the saved copy', () => {
   test('is the page as shipped, whatever the user did before saving', () =>
     withPage({ hash: '#quiz' }, async (page) => {
       await page.locator('#quizBody .qo').first().click();
-      await page.getByRole('button', { name: 'Will it react?' }).click();
+      await page.getByRole('tab', { name: 'Will it react?' }).click();
       await page.selectOption('#pm', 'Na');
       await page.selectOption('#ps', 'Ag');
-      await page.getByRole('button', { name: 'Reduction potentials' }).click();
+      await page.getByRole('tab', { name: 'Reduction potentials' }).click();
       await page.fill('#tq', 'Cu');
-      await page.getByRole('button', { name: 'Cell calculator' }).click();
+      await page.getByRole('tab', { name: 'Cell calculator' }).click();
       await page.selectOption('#cat', '16');
 
       const { name, bytes, file } = await save(page);
@@ -85,7 +85,7 @@ describe('the saved copy', () => {
 
   test('saved twice gives identical files', () => withPage({}, async (page) => {
     const a = await save(page);
-    await page.getByRole('button', { name: 'Quiz', exact: true }).click();
+    await page.getByRole('tab', { name: 'Quiz', exact: true }).click();
     const b = await save(page);
     assert.equal(b.name, NAME);
     assert.ok(a.bytes.equals(b.bytes));
@@ -104,7 +104,7 @@ describe('the saved copy', () => {
       assert.equal(await page.locator('#ps option').count(), 23);
       assert.notEqual(await page.locator('#prOut').innerHTML(), '');
       assert.notEqual(await page.locator('#cOut').innerHTML(), '');
-      await page.getByRole('button', { name: 'Quiz', exact: true }).click();
+      await page.getByRole('tab', { name: 'Quiz', exact: true }).click();
       assert.equal(await page.locator('#quizBody > p.muted').textContent(), 'Question 1 of 10 · Score 0');
       const again = await save(page);
       assert.equal(again.name, NAME);

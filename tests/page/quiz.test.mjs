@@ -290,7 +290,7 @@ async function answer(page, which) {
 describe('the quiz pane', () => {
   test('nothing is dealt before the tab opens; the first opening deals ten', () => withPage({}, async (page) => {
     assert.equal(await page.locator('#quizBody').innerHTML(), '');
-    await page.getByRole('button', { name: 'Quiz', exact: true }).click();
+    await page.getByRole('tab', { name: 'Quiz', exact: true }).click();
     assert.equal(await header(page), 'Question 1 of 10 · Score 0');
     assert.ok((await question(page)).length > 0);
     assert.equal(await page.locator('#quizBody .qfb').innerHTML(), '');
@@ -299,12 +299,12 @@ describe('the quiz pane', () => {
   }));
 
   test('leaving the tab and coming back keeps the place', () => withPage({}, async (page) => {
-    await page.getByRole('button', { name: 'Quiz', exact: true }).click();
+    await page.getByRole('tab', { name: 'Quiz', exact: true }).click();
     await answer(page, () => 0);
     await page.locator('#quizBody .qfb button').click();
     const before = [await header(page), await question(page)];
-    await page.getByRole('button', { name: 'Will it react?' }).click();
-    await page.getByRole('button', { name: 'Quiz', exact: true }).click();
+    await page.getByRole('tab', { name: 'Will it react?' }).click();
+    await page.getByRole('tab', { name: 'Quiz', exact: true }).click();
     assert.deepEqual([await header(page), await question(page)], before);
     assert.match(before[0], /^Question 2 of 10 · Score [01]$/);
   }));
