@@ -80,8 +80,8 @@ rate(CORPUS, parseAndBalance, 1000);
 const fmt = (x) => Math.round(x).toLocaleString('en-US').padStart(10);
 console.log(`${'balance/s'.padStart(10)} ${'parse+bal/s'.padStart(11)}  equation  →  result`);
 for (const p of parsed) {
-  const b = rate([p], balanceOnly, 150);
-  const pb = rate([p.eq], parseAndBalance, 150);
+  const b = rate([p], balanceOnly, 250);
+  const pb = rate([p.eq], parseAndBalance, 250);
   console.log(`${fmt(b)} ${fmt(pb).padStart(11)}  ${p.eq}  →  ${outcome(balanceOnly(p))}`);
 }
 
