@@ -16,9 +16,12 @@ function openTab(key) {
 // it without moving the window itself.
 function showTab(t) {
   const bar = t.parentElement;
-  if (t.offsetLeft < bar.scrollLeft) bar.scrollLeft = t.offsetLeft;
-  else if (t.offsetLeft + t.offsetWidth > bar.scrollLeft + bar.clientWidth) {
-    bar.scrollLeft = t.offsetLeft + t.offsetWidth - bar.clientWidth;
+  // Measured from the bar's own left edge: offsetLeft counts from the header.
+  const r = t.getBoundingClientRect();
+  const x = r.left - bar.getBoundingClientRect().left - bar.clientLeft + bar.scrollLeft;
+  if (x < bar.scrollLeft) bar.scrollLeft = x;
+  else if (x + r.width > bar.scrollLeft + bar.clientWidth) {
+    bar.scrollLeft = Math.ceil(x + r.width - bar.clientWidth);
   }
 }
 
@@ -41,6 +44,8 @@ tabs.forEach((t, i) => {
     history.replaceState(null, '', '#' + key);
     window.scrollTo(0, 0);
   });
+  // The browser leaves a half-hidden tab where it is when Tab reaches it.
+  t.addEventListener('focus', () => showTab(t));
   // Arrow keys move between the tabs, as in any tab list.
   t.addEventListener('keydown', (ev) => {
     const step = { ArrowRight: 1, ArrowLeft: -1 }[ev.key];

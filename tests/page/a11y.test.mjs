@@ -1,0 +1,174 @@
+// axe-core on every tab, as first drawn and after use, at desktop and phone
+// widths. A state is only checked once the page shows that it was reached.
+import { test, before, after, describe } from 'node:test';
+import assert from 'node:assert/strict';
+import { createRequire } from 'node:module';
+import { launch, open } from './browser.mjs';
+
+const axePath = createRequire(import.meta.url).resolve('axe-core/axe.min.js');
+
+let browser;
+before(async () => { browser = await launch(); });
+after(async () => { await browser.close(); });
+
+// The footer's brand is the muted ink (#5d6778) at the brand's fixed 0.75
+// opacity on the page background, 3.2:1; its mark is the same at 11px.
+// Both colour and opacity are the design's own, so color-contrast is waived
+// on those two nodes and nowhere else.
+const WAIVED = [{ rule: 'color-contrast', nodes: 'footer .brand, footer .brand .mark' }];
+
+// Violations left after the waivers, as "rule: target" lines; also reports
+// how many nodes each waiver covered, so a waiver that stops applying shows.
+async function audit(page) {
+  await page.addScriptTag({ path: axePath });
+  return page.evaluate(async (waived) => {
+    const res = await window.axe.run(document, { resultTypes: ['violations'] });
+    const left = [];
+    const covered = waived.map(() => 0);
+    for (const v of res.violations) {
+      for (const n of v.nodes) {
+        const el = document.querySelector(n.target[0]);
+        const w = waived.findIndex((x) => x.rule === v.id && el && el.matches(x.nodes));
+        if (w >= 0) covered[w] += 1;
+        else left.push(`${v.id}: ${n.target.join(' ')} (${n.failureSummary.replace(/\s+/g, ' ').trim()})`);
+      }
+    }
+    return { left, covered };
+  }, WAIVED);
+}
+
+async function withPage(opts, fn) {
+  const { context, page, errors, requests } = await open(browser, opts);
+  try {
+    await fn(page);
+    assert.deepEqual(errors, [], 'no error is logged');
+    assert.deepEqual(requests, [], 'no request leaves the page');
+  } finally {
+    await context.close();
+  }
+}
+
+async function clean(page) {
+  const { left } = await audit(page);
+  assert.deepEqual(left, []);
+}
+
+const firstStates = ['series', 'predict', 'srp', 'cell', 'how', 'quiz'];
+
+describe('every tab as first drawn', () => {
+  for (const width of [1280, 390]) {
+    for (const key of firstStates) {
+      test(`#${key} at ${width}px`, () => withPage({ hash: '#' + key, width }, async (page) => {
+        assert.equal(await page.locator('#pane-' + key).isVisible(), true);
+        await clean(page);
+      }));
+    }
+  }
+});
+
+// Each use leaves the pane in a state with other classes and colours.
+const uses = [
+  {
+    name: 'a prediction of no reaction',
+    hash: '#predict',
+    act: async (page) => {
+      await page.selectOption('#pm', 'Au');
+      await page.locator('#prOut .res', { hasText: 'No reaction' }).waitFor();
+    },
+  },
+  {
+    name: 'a prediction with the very-reactive-metal note',
+    hash: '#predict',
+    act: async (page) => {
+      await page.selectOption('#pm', 'Na');
+      await page.selectOption('#ps', 'Ag');
+      await page.locator('#prOut .note2').waitFor();
+    },
+  },
+  {
+    name: 'a metal with itself',
+    hash: '#predict',
+    act: async (page) => {
+      await page.selectOption('#ps', 'Zn');
+      await page.locator('#prOut', { hasText: 'A metal does not displace itself.' }).waitFor();
+    },
+  },
+  {
+    name: 'a cell that is not spontaneous',
+    hash: '#cell',
+    act: async (page) => {
+      await page.selectOption('#cat', '48'); // Na+/Na against the default zinc anode
+      await page.locator('#cOut .badt').waitFor();
+    },
+  },
+  {
+    name: 'a cell of one half-reaction twice',
+    hash: '#cell',
+    act: async (page) => {
+      await page.selectOption('#ano', await page.inputValue('#cat'));
+      await page.locator('#cOut', { hasText: 'Choose two different half-reactions.' }).waitFor();
+    },
+  },
+  {
+    name: 'a filter with three rows',
+    hash: '#srp',
+    act: async (page) => {
+      await page.fill('#tq', 'Cu');
+      assert.equal(await page.locator('#srpT tr').count(), 4);
+    },
+  },
+  {
+    name: 'a filter that matches nothing',
+    hash: '#srp',
+    act: async (page) => {
+      await page.fill('#tq', 'Cu²⁺');
+      assert.equal(await page.locator('#srpT tr').count(), 1);
+    },
+  },
+  {
+    name: 'the open Download menu',
+    hash: '',
+    act: async (page) => {
+      await page.locator('#dlBtn').click();
+      await page.locator('#dlOffline').waitFor();
+    },
+  },
+];
+
+describe('after use', () => {
+  for (const u of uses) {
+    test(u.name, () => withPage({ hash: u.hash }, async (page) => {
+      await u.act(page);
+      await clean(page);
+    }));
+  }
+
+  // Answers the first option of each question until a right and a wrong
+  // answer have both been checked, then goes on to the score screen.
+  test('quiz answered right, answered wrong, and the score screen', () =>
+    withPage({ hash: '#quiz' }, async (page) => {
+      const seen = new Set();
+      for (let deal = 0; deal < 5 && seen.size < 2; deal++) {
+        if (deal) await page.locator('#quizNew').click();
+        for (let q = 0; q < 10; q++) {
+          await page.locator('.qo').first().click();
+          const verdict = await page.locator('.qfb p b').innerText();
+          if (!seen.has(verdict)) {
+            seen.add(verdict);
+            await clean(page);
+          }
+          await page.locator('.qfb .btn').click();
+        }
+      }
+      assert.deepEqual([...seen].sort(), ['Correct.', 'Not quite.']);
+      await page.locator('#qAgain').waitFor();
+      await clean(page);
+    }));
+});
+
+test('the waiver still covers the footer brand and nothing else', () =>
+  withPage({}, async (page) => {
+    const { covered } = await audit(page);
+    // If the brand ever passes, the waiver is dead and should go.
+    assert.deepEqual(covered, [2]);
+  }));
