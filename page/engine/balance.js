@@ -41,6 +41,8 @@ function lcm(a, b) {
   return a / gcd(a, b) * b;
 }
 
+// The BigInt twin of gcd; the reader's exact counts and the half-reaction
+// method use it too.
 function gcdBig(a, b) {
   if (a < 0n) a = -a;
   if (b < 0n) b = -b;
@@ -50,6 +52,20 @@ function gcdBig(a, b) {
     b = t;
   }
   return a;
+}
+
+// The sum over terms [species, whole coefficient] of coefficient times an
+// exact [numerator, denominator] value of the species, in lowest terms.
+function exactSum(T, of) {
+  let p = 0n;
+  let q = 1n;
+  for (const [sp, n] of T) {
+    const [a, b] = of(sp);
+    p = p * b + BigInt(n) * a * q;
+    q *= b;
+  }
+  const g = gcdBig(p, q) || 1n;
+  return [p / g, q / g];
 }
 
 function toBig(x) {
@@ -160,7 +176,12 @@ function toRat(x) {
 // Gauss-Jordan elimination over exact fractions. The basis it returns is
 // the one read off the reduced row echelon form, which is unique, so the
 // choice of pivots never changes the coefficients.
-function nullspace(M, ncol) {
+//
+// A caller that acts only on a one-dimensional null space passes `most` = 1:
+// a larger basis is then counted, not built (its entries are null), since an
+// equation of thousands of species would otherwise fill millions of entries
+// only to learn that it has several balanced forms.
+function nullspace(M, ncol, most = Infinity) {
   const A = M.map((r) => r.map(toRat));
   const pivots = [];
   for (let c = 0; c < ncol && pivots.length < A.length; c++) {
@@ -185,9 +206,11 @@ function nullspace(M, ncol) {
     }
     pivots.push(c);
   }
+  const free = [];
+  for (let c = 0; c < ncol; c++) if (!pivots.includes(c)) free.push(c);
+  if (free.length > most) return free.map(() => null);
   const basis = [];
-  for (let c = 0; c < ncol; c++) {
-    if (pivots.includes(c)) continue;
+  for (const c of free) {
     const v = [];
     for (let j = 0; j < ncol; j++) v.push([0, 1]);
     v[c] = [1, 1];
@@ -282,7 +305,7 @@ function balance(L, R) {
     }
   });
 
-  const ns = nullspace(M, n);
+  const ns = nullspace(M, n, 1);
   if (ns.length === 0) throw new Error('No balanced form exists — check the formulas (and charges).');
   if (ns.length > 1) return { multi: true, dim: ns.length, els };
   const coef = toInts(ns[0]);

@@ -24,7 +24,24 @@ function keyEls(sp) {
   return k.length ? k : els;
 }
 
-const hmTotal = (T, of) => T.reduce((a, [sp, n]) => a + n * of(sp), 0);
+// Counts are read exactly: a count past 2^53 or a decimal multiplier such as
+// 0.1 would round in a double, and a rounded count balances nothing. Every
+// number the method writes must then be a safe whole number; a half that
+// needs a fraction of a water, or a number past 2^53, is left to the
+// ordinary balancer, which is exact at any size.
+function safeWhole(x) {
+  if (!Number.isSafeInteger(x)) throw new Error(HM_SPLIT);
+  return x;
+}
+
+// The sum over X minus the sum over Y of coefficient times a species'
+// exact value: only the difference must be whole (0.25O2 on one side and
+// 0.5H2O on the other differ by no oxygen).
+function hmDiff(X, Y, of) {
+  const [p, q] = exactSum([...X, ...Y.map(([sp, n]) => [sp, -n])], of);
+  if (q !== 1n || !fitsNum(p)) throw new Error(HM_SPLIT);
+  return Number(p);
+}
 
 function balanceHalf(h, label) {
   const sps = [...h.rs, ...h.ps];
@@ -33,12 +50,20 @@ function balanceHalf(h, label) {
     for (const s of Object.keys(sp.counts)) if (s !== 'H' && s !== 'O' && !els.includes(s)) els.push(s);
   }
   if (!els.length) els.push(h.el);
-  const rows = els.map((s) => sps.map((sp, j) => (sp.counts[s] || 0) * (j < h.rs.length ? 1 : -1)));
-  const basis = nullspace(rows, sps.length);
+  const exact = new Map();
+  const count = (sp, s) => {
+    if (!exact.has(sp)) exact.set(sp, exactCounts(sp));
+    return exact.get(sp).get(s) || [0n, 1n];
+  };
+  const rows = els.map((s) => sps.map((sp, j) => {
+    const [p, q] = count(sp, s);
+    return [j < h.rs.length ? p : -p, q];
+  }));
+  const basis = nullspace(rows, sps.length, 1);
   if (basis.length !== 1) throw new Error(HM_SPLIT);
   const c = toInts(basis[0]);
-  // Coefficients too large for a double arrive as BigInt; the sums below
-  // cannot take them, and no half-reaction a learner writes gets there.
+  // Coefficients too large for a double arrive as BigInt; the method writes
+  // only safe whole numbers, and no half-reaction a learner writes gets there.
   if (c.some((x) => typeof x !== 'number' || x <= 0)) throw new Error(HM_SPLIT);
 
   const A = h.rs.map((sp, j) => [sp, c[j]]);
@@ -47,17 +72,17 @@ function balanceHalf(h, label) {
   const put = (sp, d) => (d > 0 ? A : B).push([sp, Math.abs(d)]);
   const side = (d) => (d > 0 ? 'left' : 'right');
 
-  const dO = hmTotal(B, (sp) => sp.counts.O || 0) - hmTotal(A, (sp) => sp.counts.O || 0);
+  const dO = hmDiff(B, A, (sp) => count(sp, 'O'));
   if (dO) {
     put(W, dO);
     sh.push(`Add ${Math.abs(dO)} H₂O to the ${side(dO)} to balance O: ${hh(A, B)}`);
   }
-  const dH = hmTotal(B, (sp) => sp.counts.H || 0) - hmTotal(A, (sp) => sp.counts.H || 0);
+  const dH = hmDiff(B, A, (sp) => count(sp, 'H'));
   if (dH) {
     put(HP, dH);
     sh.push(`Add ${Math.abs(dH)} H⁺ to the ${side(dH)} to balance H: ${hh(A, B)}`);
   }
-  const dq = hmTotal(A, (sp) => sp.charge) - hmTotal(B, (sp) => sp.charge);
+  const dq = hmDiff(A, B, (sp) => [exactCharge(sp), 1n]);
   if (dq) put(EL_, dq);
   sh.push(`Add ${Math.abs(dq)} e⁻ to the ${side(dq)} to balance charge: ${hh(A, B)}`);
 
@@ -72,45 +97,60 @@ function halfMethod(L, R, medium) {
   const ons = new Map();
   for (const sp of [...L, ...R]) if (!sp.e) ons.set(sp, oxNums(sp).on);
 
-  const pairs = [];
+  // Every reactant meets every product, so what each species brings is
+  // worked out once, and each pair joins its half as it is found, without a
+  // search: a long skeleton costs no more than its pairs. Per type, the
+  // first half (by index) that holds a species among its reactants, and
+  // among its products, is kept.
+  const kes = new Map();
+  for (const sp of ons.keys()) kes.set(sp, keyEls(sp));
+  const halves = [];
+  const firstOf = { ox: [new Map(), new Map()], red: [new Map(), new Map()] };
+  const add = (list, seen, byFirst, sp, i) => {
+    if (seen.has(sp)) return;
+    seen.add(sp);
+    list.push(sp);
+    if (!(byFirst.get(sp) <= i)) byFirst.set(sp, i);
+  };
+  const pair = (r, p, el, d) => {
+    const type = d > 0 ? 'ox' : 'red';
+    const [byR, byP] = firstOf[type];
+    let i = Math.min(byR.get(r) ?? Infinity, byP.get(p) ?? Infinity);
+    if (i === Infinity) {
+      i = halves.length;
+      halves.push({ type, rs: [], ps: [], el, inR: new Set(), inP: new Set() });
+    }
+    const h = halves[i];
+    add(h.rs, h.inR, byR, r, i);
+    add(h.ps, h.inP, byP, p, i);
+  };
+
   for (const r of L) {
     if (r.e) continue;
+    const a = ons.get(r);
+    const rk = kes.get(r);
     for (const p of R) {
       if (p.e) continue;
-      const a = ons.get(r);
       const b = ons.get(p);
-      const pk = keyEls(p);
-      for (const el of keyEls(r)) {
+      const pk = kes.get(p);
+      for (const el of rk) {
         if (!pk.includes(el) || !(el in a) || !(el in b)) continue;
         const d = (b[el] ?? 0) - (a[el] ?? 0);
         if (Math.abs(d) > 1e-9) {
-          pairs.push({ r, p, el, d });
+          pair(r, p, el, d);
           break;
         }
       }
     }
   }
-  if (!pairs.length) throw new Error(HM_NOREDOX);
-
-  const halves = [];
-  for (const pr of pairs) {
-    const type = pr.d > 0 ? 'ox' : 'red';
-    let h = halves.find((x) => x.type === type && (x.rs.includes(pr.r) || x.ps.includes(pr.p)));
-    if (!h) {
-      h = { type, rs: [], ps: [], el: pr.el };
-      halves.push(h);
-    }
-    if (!h.rs.includes(pr.r)) h.rs.push(pr.r);
-    if (!h.ps.includes(pr.p)) h.ps.push(pr.p);
-  }
+  if (!halves.length) throw new Error(HM_NOREDOX);
   const oxs = halves.filter((h) => h.type === 'ox');
   const reds = halves.filter((h) => h.type === 'red');
   if (!oxs.length || !reds.length) throw new Error(HM_ONEWAY);
   if (oxs.length > 1 || reds.length > 1) throw new Error(HM_MANY);
   const [ho, hr] = [oxs[0], reds[0]];
 
-  const shown = [];
-  for (const sp of [...ho.rs, ...ho.ps, ...hr.rs, ...hr.ps]) if (!shown.includes(sp)) shown.push(sp);
+  const shown = [...new Set([...ho.rs, ...ho.ps, ...hr.rs, ...hr.ps])];
   const entry = (sp) => {
     const on = ons.get(sp);
     const onlyHO = Object.keys(sp.counts).every((s) => s === 'H' || s === 'O');
@@ -121,7 +161,7 @@ function halfMethod(L, R, medium) {
   let first = `${shown.map(entry).join(' · ')}. ` +
     `${ho.el} is oxidised (${from(ho, ho.rs[0])} → ${from(ho, ho.ps[0])}); ` +
     `${hr.el} is reduced (${from(hr, hr.rs[0])} → ${from(hr, hr.ps[0])}).`;
-  if (ho.rs.some((sp) => hr.rs.includes(sp))) {
+  if (ho.rs.some((sp) => hr.inR.has(sp))) {
     first += ' This is disproportionation: the same species is both oxidised and reduced, so it is written in both half-reactions.';
   }
   const steps = [{ t: 'Assign oxidation numbers and find what changes', h: first }];
@@ -131,7 +171,7 @@ function halfMethod(L, R, medium) {
   const red = balanceHalf(hr, 'Reduction');
   steps.push({ t: 'Reduction half-reaction', list: red.sh });
 
-  const m = lcm(ox.n, red.n);
+  const m = safeWhole(lcm(ox.n, red.n));
   const ko = m / ox.n;
   const kr = m / red.n;
   steps.push({
@@ -147,7 +187,10 @@ function halfMethod(L, R, medium) {
     return table.get(k);
   };
   for (const [T, f] of [[ox.L, ko], [red.L, kr], [ox.R, -ko], [red.R, -kr]]) {
-    for (const [sp, n] of T) entryOf(sp).t += n * f;
+    for (const [sp, n] of T) {
+      const e = entryOf(sp);
+      e.t = safeWhole(e.t + safeWhole(n * f));
+    }
   }
   const sides = () => {
     const A = [];
@@ -169,8 +212,8 @@ function halfMethod(L, R, medium) {
     const left = hp.t > 0;
     const w = entryOf(W);
     const oh = entryOf(OH);
-    w.t += left ? k : -k;
-    oh.t += left ? -k : k;
+    w.t = safeWhole(w.t + (left ? k : -k));
+    oh.t = safeWhole(oh.t + (left ? -k : k));
     hp.t = 0;
     steps.push({
       t: 'Convert to basic solution',

@@ -73,16 +73,50 @@ function atomTable(L, R, cl, cr) {
       }
     }
   }
-  const sum = (S, cs, of) => S.reduce((t, sp, i) => t + of(sp) * (cs ? cs[i] : 1), 0);
-  const rows = els.map((el) => {
-    const of = (sp) => sp.counts[el] || 0;
-    return [el, sum(L, cl, of), sum(R, cr, of)];
-  });
+  const TL = L.map((sp, i) => [sp, cl ? cl[i] : 1]);
+  const TR = R.map((sp, i) => [sp, cr ? cr[i] : 1]);
+  const exact = new Map();
+  const countsOf = (sp) => {
+    if (!exact.has(sp)) exact.set(sp, exactCounts(sp));
+    return exact.get(sp);
+  };
+  const rows = els.map((el) => [el, ...rowTotals(TL, TR, (sp) => sp.counts[el] || 0,
+    (sp) => countsOf(sp).get(el) || [0n, 1n])]);
   if ([...L, ...R].some((sp) => sp.charge)) {
-    const of = (sp) => sp.charge;
-    rows.push(['charge', sum(L, cl, of), sum(R, cr, of)]);
+    rows.push(['charge', ...rowTotals(TL, TR, (sp) => sp.charge, (sp) => [exactCharge(sp), 1n])]);
   }
   return rows;
+}
+
+// Doubles are exact while every product and partial sum is a safe whole
+// number. Past that (a BigInt coefficient from balance, a count past 2^53,
+// a decimal multiplier such as 0.1) the row is summed exactly from the
+// formula text, so that a balanced equation shows equal totals; a whole
+// total past 2^53 comes back as a BigInt.
+function rowTotals(TL, TR, of, exact) {
+  const dbl = (T) => {
+    let t = 0;
+    for (const [sp, c] of T) {
+      if (typeof c !== 'number') return null;
+      const v = of(sp) * c;
+      t += v;
+      if (!Number.isSafeInteger(v) || !Number.isSafeInteger(t)) return null;
+    }
+    return t;
+  };
+  const a = dbl(TL);
+  const b = dbl(TR);
+  if (a !== null && b !== null) return [a, b];
+  const whole = ([, c]) => typeof c === 'bigint' || Number.isSafeInteger(c);
+  if (![...TL, ...TR].every(whole)) {
+    const sum = (T) => T.reduce((t, [sp, c]) => t + of(sp) * Number(c), 0);
+    return [sum(TL), sum(TR)];
+  }
+  const ex = (T) => {
+    const [p, q] = exactSum(T, exact);
+    return q === 1n ? bigToNum(p) : ratioToDouble(p, q);
+  };
+  return [ex(TL), ex(TR)];
 }
 
 function hh(A, B) {

@@ -279,22 +279,16 @@ function parseSpecies(raw) {
     for (const el in g) {
       const v = k === 1 ? g[el] : g[el] * k;
       addTo(counts, el, v);
-      if (v !== v) lost = true;
+      if (!Number.isFinite(v)) lost = true;
     }
   }
   const sp = { f, counts, charge, state };
-  // 0 times a count past the double range gives NaN; the exact reading
-  // knows the count is 0 (or huge), so take the double from it.
+  // 0 times a count past the double range gives NaN, and a small multiplier
+  // times one gives Infinity where the product is in range; the exact
+  // reading knows the count, so take the double from it.
   if (lost) for (const [el, [p, q]] of exactCounts(sp)) counts[el] = ratioToDouble(p, q);
   if (sign && !Number.isSafeInteger(charge)) BIG_CHARGE.set(sp, BigInt(sign + digits));
   return sp;
-}
-
-function bigGcd(a, b) {
-  if (a < 0n) a = -a;
-  if (b < 0n) b = -b;
-  while (b) [a, b] = [b, a % b];
-  return a;
 }
 
 function ratioToDouble(p, q) {
@@ -319,7 +313,7 @@ function exactCounts(sp) {
     if (m) {
       num = BigInt(m.whole + m.frac);
       den = 10n ** BigInt(m.frac.length);
-      const d = den === 1n ? 1n : bigGcd(num, den) || 1n;
+      const d = den === 1n ? 1n : gcdBig(num, den) || 1n;
       num /= d;
       den /= d;
     }
@@ -332,7 +326,7 @@ function exactCounts(sp) {
         q *= had[1];
       }
       if (q !== 1n) {
-        const d = bigGcd(p, q) || 1n;
+        const d = gcdBig(p, q) || 1n;
         p /= d;
         q /= d;
       }
