@@ -5,7 +5,7 @@ BUILD := build
 WINBUILD := $(BUILD)/windows
 JOBS  := $(shell nproc 2>/dev/null || echo 2)
 
-.PHONY: all build build-posix build-windows run test install test-windows bench clean
+.PHONY: all build build-posix build-windows run test install test-windows bench fuzz clean
 
 all: build
 
@@ -42,6 +42,10 @@ test-windows: build
 
 bench: install build
 	@for f in bench/*.mjs; do echo "== $$f"; node $$f || exit 1; done
+
+# A million generated inputs through the engine, from a random seed.
+fuzz: build
+	node fuzz/run.mjs
 
 clean:
 	rm -rf $(BUILD)
