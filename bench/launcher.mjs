@@ -28,10 +28,21 @@ function hasHyperfine() {
   }
 }
 
+// Median wall time of `runs` starts of file, each waited for, when hyperfine
+// is not there to do it; Node's own spawn cost is in both figures alike.
+function spawnMedian(file, env, runs) {
+  const ts = [];
+  for (let i = 0; i < runs + 20; i += 1) {
+    const t0 = process.hrtime.bigint();
+    execFileSync(file, [], { env, stdio: 'ignore' });
+    if (i >= 20) ts.push(Number(process.hrtime.bigint() - t0) / 1e9);
+  }
+  ts.sort((a, b) => a - b);
+  return ts[ts.length >> 1];
+}
+
 if (!existsSync(posix)) {
   console.log('run time: skipped, build/corvantis is missing');
-} else if (!hasHyperfine()) {
-  console.log('run time: skipped, hyperfine is not installed');
 } else {
   // A do-nothing opener first on PATH, so no browser starts, and a cache
   // folder of our own, so the user's is left alone.
@@ -47,17 +58,28 @@ if (!existsSync(posix)) {
       XDG_CACHE_HOME: join(scratch, 'cache'),
       HOME: join(scratch, 'home'),
     };
-    const json = join(scratch, 'times.json');
-    execFileSync(
-      'hyperfine',
-      ['-N', '--warmup', '20', '--runs', '300', '--export-json', json, posix, '/bin/true'],
-      { env, stdio: ['ignore', 'ignore', 'inherit'] },
-    );
-    const [launcher, truth] = JSON.parse(readFileSync(json, 'utf8')).results;
+    let launcher;
+    let truth;
+    let how;
+    if (hasHyperfine()) {
+      const json = join(scratch, 'times.json');
+      execFileSync(
+        'hyperfine',
+        ['-N', '--warmup', '20', '--runs', '300', '--export-json', json, posix, '/bin/true'],
+        { env, stdio: ['ignore', 'ignore', 'inherit'] },
+      );
+      [launcher, truth] = JSON.parse(readFileSync(json, 'utf8')).results.map((r) => r.median);
+      how = 'hyperfine, 300 runs each';
+    } else {
+      launcher = spawnMedian(posix, env, 300);
+      truth = spawnMedian('/bin/true', env, 300);
+      how = 'spawned from Node, 300 runs each; hyperfine is not installed';
+    }
     const ms = (s) => `${(s * 1000).toFixed(3)} ms`;
-    console.log(`${'median run, launcher'.padEnd(28)} ${ms(launcher.median)}`);
-    console.log(`${'median run, /bin/true'.padEnd(28)} ${ms(truth.median)}`);
-    console.log(`${'ratio'.padEnd(28)} ${(launcher.median / truth.median).toFixed(2)}x`);
+    console.log(`run time, median (${how}):`);
+    console.log(`${'  launcher'.padEnd(28)} ${ms(launcher)}`);
+    console.log(`${'  /bin/true'.padEnd(28)} ${ms(truth)}`);
+    console.log(`${'  ratio'.padEnd(28)} ${(launcher / truth).toFixed(2)}x`);
   } finally {
     rmSync(scratch, { recursive: true, force: true });
   }
