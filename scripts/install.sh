@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# Installs what the build and the tests need; safe to run again and again.
+# Installs what the build, the tests and the benchmarks need; safe to run
+# again and again.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -7,7 +8,7 @@ need=()
 have() { dpkg-query -W -f='${Status}' "$1" 2>/dev/null | grep -q 'install ok installed'; }
 [ -x /usr/bin/chromium ] || need+=(chromium)
 for pkg in cmake g++ make libgtest-dev nodejs npm \
-           g++-mingw-w64-x86-64-win32 wine wine64; do
+           g++-mingw-w64-x86-64-win32 wine wine64 hyperfine; do
   have "$pkg" || need+=("$pkg")
 done
 # npm may come with Node itself rather than as a Debian package.

@@ -115,7 +115,7 @@ function showQ() {
   body.innerHTML = `<p class="muted">Question ${qi + 1} of ${QZ.length} · Score ${sc}</p>`
     + `<h3 class="qq">${q.q}</h3>`
     + `<div class="qopts">${q.o.map((o) => `<button type="button" class="qo">${o}</button>`).join('')}</div>`
-    + '<div class="qfb"></div>';
+    + '<div class="qfb" aria-live="polite"></div>';
   const opts = $$('.qo', body);
   for (const btn of opts) btn.addEventListener('click', () => answer(q, btn, opts, body));
 }
@@ -133,10 +133,15 @@ function answer(q, btn, opts, body) {
   const fb = $('.qfb', body);
   fb.innerHTML = `<p class="${right ? 'okt' : 'badt'}"><b>${right ? 'Correct.' : 'Not quite.'}</b> ${q.why}</p>`
     + `<button type="button" class="btn pri">${qi + 1 < QZ.length ? 'Next question →' : 'See score'}</button>`;
-  $('button', fb).addEventListener('click', () => {
+  // The clicked option is now disabled and has lost focus: keyboard users
+  // carry on from the next button, then from the first option it shows.
+  const next = $('button', fb);
+  next.addEventListener('click', () => {
     qi++;
     showQ();
+    $('.qo, #qAgain', body).focus();
   });
+  next.focus();
 }
 
 $('#quizNew').addEventListener('click', newQuiz);

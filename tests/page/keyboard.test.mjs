@@ -124,6 +124,23 @@ test('a whole quiz is answered with Enter and Space, then dealt again', () =>
     assert.match(await page.locator('#quizBody .muted').first().innerText(), /Question 1 of 10 · Score 0/);
   }));
 
+test('after an answer focus waits on the next button, then on the next question\'s first option', () =>
+  withPage({ hash: '#quiz' }, async (page) => {
+    const at = () => page.evaluate(() => {
+      const el = document.activeElement;
+      return el.matches('.qfb .btn') ? 'next' : el.matches('.qo') ? `option ${[...el.parentNode.children].indexOf(el)}`
+        : el.id || el.tagName;
+    });
+    for (let q = 1; q <= 10; q++) {
+      await tabTo(page, '.qo:enabled');
+      await page.keyboard.press('Enter');
+      assert.equal(await at(), 'next', `question ${q}`);
+      await page.keyboard.press('Enter');
+      assert.equal(await at(), q < 10 ? 'option 0' : 'qAgain', `after question ${q}`);
+    }
+    assert.equal(await page.locator('.qfb').count(), 0);
+  }));
+
 test('the Download menu opens, and its item saves the copy, from the keyboard', () =>
   withPage({}, async (page) => {
     const menu = page.locator('#dlMenu');
