@@ -3,7 +3,7 @@
 import { test, before, after, describe } from 'node:test';
 import assert from 'node:assert/strict';
 import { createRequire } from 'node:module';
-import { launch, open } from './browser.mjs';
+import { launch, checkedPage } from './browser.mjs';
 
 const axePath = createRequire(import.meta.url).resolve('axe-core/axe.min.js');
 
@@ -37,16 +37,7 @@ async function audit(page) {
   }, WAIVED);
 }
 
-async function withPage(opts, fn) {
-  const { context, page, errors, requests } = await open(browser, opts);
-  try {
-    await fn(page);
-    assert.deepEqual(errors, [], 'no error is logged');
-    assert.deepEqual(requests, [], 'no request leaves the page');
-  } finally {
-    await context.close();
-  }
-}
+const withPage = (opts, fn) => checkedPage(browser, opts, fn);
 
 async function clean(page) {
   const { left } = await audit(page);

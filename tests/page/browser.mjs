@@ -1,4 +1,5 @@
 // Opens the built page in Debian's Chromium through playwright-core.
+import assert from 'node:assert/strict';
 import { chromium } from 'playwright-core';
 import { fileURLToPath, pathToFileURL } from 'node:url';
 
@@ -28,4 +29,17 @@ export async function open(browser, { hash = '', width = 1280, height = 900, url
   page.on('request', (req) => { if (!req.url().startsWith(url)) requests.push(req.url()); });
   await page.goto(url + hash);
   return { context, page, errors, requests };
+}
+
+// Runs fn on a fresh page, then checks that the page logged no error and
+// sent no request out of its file.
+export async function checkedPage(browser, opts, fn) {
+  const { context, page, errors, requests } = await open(browser, opts);
+  try {
+    await fn(page, context);
+    assert.deepEqual(errors, [], 'no error is logged');
+    assert.deepEqual(requests, [], 'no request leaves the page');
+  } finally {
+    await context.close();
+  }
 }

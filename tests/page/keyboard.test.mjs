@@ -2,22 +2,13 @@
 // no mouse, no script driving the controls.
 import { test, before, after, describe } from 'node:test';
 import assert from 'node:assert/strict';
-import { launch, open } from './browser.mjs';
+import { launch, checkedPage } from './browser.mjs';
 
 let browser;
 before(async () => { browser = await launch(); });
 after(async () => { await browser.close(); });
 
-async function withPage(opts, fn) {
-  const { context, page, errors, requests } = await open(browser, opts);
-  try {
-    await fn(page);
-    assert.deepEqual(errors, [], 'no error is logged');
-    assert.deepEqual(requests, [], 'no request leaves the page');
-  } finally {
-    await context.close();
-  }
-}
+const withPage = (opts, fn) => checkedPage(browser, opts, fn);
 
 // Presses Tab (or Shift+Tab) until the focused element matches sel.
 async function tabTo(page, sel, { back = false, max = 40 } = {}) {

@@ -1,6 +1,6 @@
 import { test, before, after } from 'node:test';
 import assert from 'node:assert/strict';
-import { launch, open } from './browser.mjs';
+import { launch, checkedPage } from './browser.mjs';
 
 let browser;
 before(async () => { browser = await launch(); });
@@ -15,16 +15,7 @@ async function state(page) {
   }));
 }
 
-async function withPage(opts, fn) {
-  const { context, page, errors, requests } = await open(browser, opts);
-  try {
-    await fn(page);
-    assert.deepEqual(errors, [], 'no error is logged');
-    assert.deepEqual(requests, [], 'no request leaves the page');
-  } finally {
-    await context.close();
-  }
-}
+const withPage = (opts, fn) => checkedPage(browser, opts, fn);
 
 const loads = [
   { hash: '', on: 'series', keeps: '' },

@@ -5,7 +5,7 @@ import { readFileSync, mkdtempSync, copyFileSync } from 'node:fs';
 import { tmpdir } from 'node:os';
 import { join } from 'node:path';
 import { pathToFileURL } from 'node:url';
-import { launch, open, pagePath } from './browser.mjs';
+import { launch, pagePath, checkedPage } from './browser.mjs';
 
 let browser;
 before(async () => { browser = await launch(); });
@@ -14,16 +14,7 @@ after(async () => { await browser.close(); });
 const NAME = 'TVE_Activity_Series_Offline.html';
 const CONTAINERS = ['ladder', 'srpT', 'pm', 'ps', 'cat', 'ano', 'prOut', 'cOut', 'quizBody'];
 
-async function withPage(opts, fn) {
-  const { context, page, errors, requests } = await open(browser, opts);
-  try {
-    await fn(page);
-    assert.deepEqual(errors, [], 'no error is logged');
-    assert.deepEqual(requests, [], 'no request leaves the page');
-  } finally {
-    await context.close();
-  }
-}
+const withPage = (opts, fn) => checkedPage(browser, opts, fn);
 
 // Saves the copy through the menu; gives its name, its bytes and where it landed.
 async function save(page) {

@@ -6,22 +6,13 @@ import { readFileSync, writeFileSync, mkdtempSync } from 'node:fs';
 import { tmpdir } from 'node:os';
 import { join } from 'node:path';
 import { pathToFileURL } from 'node:url';
-import { launch, open, pagePath } from './browser.mjs';
+import { launch, pagePath, checkedPage } from './browser.mjs';
 
 let browser;
 before(async () => { browser = await launch(); });
 after(async () => { await browser.close(); });
 
-async function withPage(opts, fn) {
-  const { context, page, errors, requests } = await open(browser, { hash: '#predict', ...opts });
-  try {
-    await fn(page);
-    assert.deepEqual(errors, [], 'no error is logged');
-    assert.deepEqual(requests, [], 'no request leaves the page');
-  } finally {
-    await context.close();
-  }
-}
+const withPage = (opts, fn) => checkedPage(browser, { hash: '#predict', ...opts }, fn);
 
 // The rungs of the activity series, most reactive first.
 const ORDER = ['Li', 'K', 'Ba', 'Sr', 'Ca', 'Na', 'Mg', 'Al', 'Mn', 'Zn', 'Cr', 'Fe',

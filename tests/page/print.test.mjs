@@ -3,22 +3,13 @@
 // leave the screen as it was.
 import { test, before, after, describe } from 'node:test';
 import assert from 'node:assert/strict';
-import { launch, open } from './browser.mjs';
+import { launch, checkedPage } from './browser.mjs';
 
 let browser;
 before(async () => { browser = await launch(); });
 after(async () => { await browser.close(); });
 
-async function withPage(opts, fn) {
-  const { context, page, errors, requests } = await open(browser, opts);
-  try {
-    await fn(page);
-    assert.deepEqual(errors, [], 'no error is logged');
-    assert.deepEqual(requests, [], 'no request leaves the page');
-  } finally {
-    await context.close();
-  }
-}
+const withPage = (opts, fn) => checkedPage(browser, opts, fn);
 
 // What the printed page draws: every element that gets a box, sorted into
 // the open pane, the heading, and anything else; and every drawn element
