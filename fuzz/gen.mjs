@@ -395,9 +395,9 @@ export function redoxArb(BAL) {
       if (o !== null) items.push({ k: 'el', sym: 'O', count: o === '1' ? '' : o });
       return { parts: [{ mult: null, body: { k: 'items', items } }], dots: [], lead: null, charge, state: null, subs: false };
     });
-  const value = (spec, el) => {
+  const value = (tree, el) => {
     try {
-      return BAL.oxNums(BAL.parseSpecies(writeSpecies(spec).text)).on[el];
+      return BAL.oxNums(BAL.parseSpecies(writeSpecies(tree).text)).on[el];
     } catch {
       return undefined;
     }
