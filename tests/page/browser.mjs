@@ -43,3 +43,25 @@ export async function checkedPage(browser, opts, fn) {
     await context.close();
   }
 }
+
+// Reads the page until it gives the expected value, then asserts: the test
+// waits for the page instead of sleeping, and a failure shows the last value
+// read beside the expected one.
+export async function expectEq(read, expected, { timeout = 5000, message } = {}) {
+  const until = Date.now() + timeout;
+  for (;;) {
+    const actual = await read();
+    try {
+      assert.deepStrictEqual(actual, expected, message);
+      return;
+    } catch (err) {
+      if (Date.now() > until) throw err;
+    }
+    await new Promise((resolve) => setTimeout(resolve, 50));
+  }
+}
+
+// The visible text of a locator, as a person reads it, waited for.
+export function expectText(locator, expected, opts) {
+  return expectEq(() => locator.innerText(), expected, opts);
+}
