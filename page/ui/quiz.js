@@ -26,15 +26,21 @@ const q1Sols = ACT.filter((r) => !veryReactive.includes(r.s));
 function q1() {
   let a;
   let b;
+  // A pair on which the series and E° disagree (Hg and Ag) has no answer a
+  // teacher would accept either way, so it is drawn again.
   do {
     a = rnd(q1Metals);
     b = rnd(q1Sols);
-  } while (a === b);
+  } while (a === b || eDisagrees(a.s, b.s));
   const yes = idx(a.s) < idx(b.s);
   const acid = b.s === 'H2';
   let why = `${a.s} is ${yes ? 'above' : 'below'} ${acid ? 'hydrogen' : b.s} in the activity series.`;
   if (a.s === 'Pb' && acid) why += ' (Lead reacts only very slowly, because an insoluble PbCl₂ layer forms.)';
-  if (acid && !yes) why += ' It does react with oxidising acids such as nitric acid, which give NO or NO₂ instead of H₂.';
+  if (acid && !yes) {
+    why += a.s === 'Pt' || a.s === 'Au'
+      ? ' It does not dissolve in nitric acid either, only in aqua regia (a mixture of concentrated nitric and hydrochloric acids).'
+      : ' It does react with oxidising acids such as nitric acid, which give NO or NO₂ instead of H₂.';
+  }
   return {
     q: acid
       ? `Will ${a.s} react with dilute hydrochloric acid?`
@@ -131,7 +137,7 @@ function answer(q, btn, opts, body) {
   }
   if (!right) btn.classList.add('bad');
   const fb = $('.qfb', body);
-  fb.innerHTML = `<p class="${right ? 'okt' : 'badt'}"><b>${right ? 'Correct.' : 'Not quite.'}</b> ${q.why}</p>`
+  fb.innerHTML = `<p class="${right ? 'okt' : 'badt'}"><b>${right ? 'Correct.' : 'Not quite.'}</b> ${right ? '' : `The right answer is ${q.a}. `}${q.why}</p>`
     + `<button type="button" class="btn pri">${qi + 1 < QZ.length ? 'Next question →' : 'See score'}</button>`;
   // The clicked option is now disabled and has lost focus: keyboard users
   // carry on from the next button, then from the first option it shows.

@@ -2,7 +2,7 @@
 // source, and the question-by-question flow in the pane.
 import { test, before, after, describe } from 'node:test';
 import assert from 'node:assert/strict';
-import { launch, open, checkedPage } from './browser.mjs';
+import { launch, open, checkedPage, expectText } from './browser.mjs';
 
 let browser;
 before(async () => { browser = await launch(); });
@@ -68,8 +68,10 @@ describe('q1: will the metal react', () => {
   const cases = [
     { name: 'Zn with Cu2+', draws: q1Draws('Zn', 'Cu'),
       q: 'Will Zn react with a solution of Cu2+ ions?', a: 'Yes', why: 'Zn is above Cu in the activity series.' },
-    { name: 'Hg with Ag+ follows the series order', draws: q1Draws('Hg', 'Ag'),
-      q: 'Will Hg react with a solution of Ag+ ions?', a: 'Yes', why: 'Hg is above Ag in the activity series.' },
+    // The series puts Hg above Ag, E° of their couples the other way round.
+    { name: 'Hg with Ag+ and Ag with Hg2+, where the series and E° disagree, are drawn again',
+      draws: [...q1Draws('Hg', 'Ag'), ...q1Draws('Ag', 'Hg'), ...q1Draws('Hg', 'Cu')],
+      q: 'Will Hg react with a solution of Cu2+ ions?', a: 'No', why: 'Hg is below Cu in the activity series.' },
     { name: 'Au with Mg2+', draws: q1Draws('Au', 'Mg'),
       q: 'Will Au react with a solution of Mg2+ ions?', a: 'No', why: 'Au is below Mg in the activity series.' },
     { name: 'lead with the acid', draws: q1Draws('Pb', 'H2'),
@@ -77,10 +79,16 @@ describe('q1: will the metal react', () => {
       why: 'Pb is above hydrogen in the activity series. (Lead reacts only very slowly, because an insoluble PbCl₂ layer forms.)' },
     { name: 'lead with Sn2+ gets no lead sentence', draws: q1Draws('Pb', 'Sn'),
       q: 'Will Pb react with a solution of Sn2+ ions?', a: 'No', why: 'Pb is below Sn in the activity series.' },
-    ...['Cu', 'Hg', 'Ag', 'Pt', 'Au'].map((m) => ({
+    ...['Cu', 'Hg', 'Ag'].map((m) => ({
       name: `${m} with the acid`, draws: q1Draws(m, 'H2'),
       q: `Will ${m} react with dilute hydrochloric acid?`, a: 'No',
       why: `${m} is below hydrogen in the activity series. It does react with oxidising acids such as nitric acid, which give NO or NO₂ instead of H₂.`,
+    })),
+    // Nitric acid alone dissolves neither platinum nor gold.
+    ...['Pt', 'Au'].map((m) => ({
+      name: `${m} with the acid`, draws: q1Draws(m, 'H2'),
+      q: `Will ${m} react with dilute hydrochloric acid?`, a: 'No',
+      why: `${m} is below hydrogen in the activity series. It does not dissolve in nitric acid either, only in aqua regia (a mixture of concentrated nitric and hydrochloric acids).`,
     })),
     { name: 'the same rung twice is drawn again', draws: [...q1Draws('Zn', 'Zn'), ...q1Draws('Fe', 'Fe'), ...q1Draws('Zn', 'Cu')],
       q: 'Will Zn react with a solution of Cu2+ ions?', a: 'Yes', why: 'Zn is above Cu in the activity series.' },
@@ -183,6 +191,9 @@ test('several thousand questions of each kind keep their rules', () => withPage(
     if (metal === sol) bad.push(`q1 metal with its own ion: ${r.q}`);
     const yes = ORDER.indexOf(metal) < ORDER.indexOf(sol);
     if (r.a !== (yes ? 'Yes' : 'No') || r.o.join() !== 'Yes,No') bad.push(`q1 answer: ${r.q} ${r.a}`);
+    if (['Hg/Ag', 'Ag/Hg'].includes(`${metal}/${sol}`)) bad.push(`q1 asks where the series and E° disagree: ${r.q}`);
+    const tail = !ion && !yes && (['Pt', 'Au'].includes(metal) ? 'only in aqua regia' : 'nitric acid, which give NO');
+    if (tail && !r.why.includes(tail)) bad.push(`q1 acid sentence: ${r.q} ${r.why}`);
   };
   const seen1 = new Set();
   for (const r of qs[0]) {
@@ -240,8 +251,9 @@ test('several thousand questions of each kind keep their rules', () => withPage(
   }
 
   assert.deepEqual(bad.slice(0, 10), []);
-  // The whole of each pool comes up: 16 metals × 17 solutions less the 16 same-rung pairs.
-  assert.equal(seen1.size, 16 * 17 - 16);
+  // The whole of each pool comes up: 16 metals × 17 solutions less the 16
+  // same-rung pairs and the two where the series and E° disagree.
+  assert.equal(seen1.size, 16 * 17 - 16 - 2);
   assert.equal(seen3.size, 25);
   assert.equal(seen2.size, 35 * 2 - 6, 'every label of the pool, colliding ones counted once');
   // About 3% of the sets collide (1,581 of 52,360).
@@ -352,6 +364,40 @@ describe('the quiz pane', () => {
       await context.close();
     }
   });
+
+  // A quiz dealt from scripted draws: the ten generators in turn, then a
+  // shuffle that keeps their order.
+  const DEAL = [
+    ...q1Draws('Cu', 'H2'), ...q2Draws([16, 42, 8, 18], true), ...keepOrder(4), ...q3Draws(24, 42), ...keepOrder(4),
+    ...q1Draws('Au', 'H2'), ...q2Draws([16, 42, 8, 18], false), ...keepOrder(4), ...q3Draws(6, 53), ...keepOrder(4),
+    ...q1Draws('Zn', 'Cu'), ...q2Draws([0, 53, 15, 2], false), ...keepOrder(4), ...q3Draws(16, 15), ...keepOrder(4),
+    ...q1Draws('Pt', 'H2'), ...keepOrder(10),
+  ];
+  const feedback = [
+    { q: 'Will Cu react with dilute hydrochloric acid?', click: 'Yes',
+      text: 'Not quite. The right answer is No. Cu is below hydrogen in the activity series. It does react with oxidising acids such as nitric acid, which give NO or NO₂ instead of H₂.' },
+    { q: 'Using standard reduction potentials, which is the strongest oxidising agent?', click: 'Ag+',
+      text: 'Not quite. The right answer is Cl2. The strongest oxidising agent is the reactant of the half-reaction with the most positive E° (+1.358 V).' },
+    { q: 'What is E°cell', click: '−1.10 V',
+      text: 'Not quite. The right answer is +1.10 V. The half-reaction with the higher E° is the cathode: E°cell = +0.342 − (−0.762) = +1.10 V.' },
+    { q: 'Will Au react with dilute hydrochloric acid?', click: 'No',
+      text: 'Correct. Au is below hydrogen in the activity series. It does not dissolve in nitric acid either, only in aqua regia (a mixture of concentrated nitric and hydrochloric acids).' },
+    { q: 'Using standard reduction potentials, which is the strongest reducing agent?', click: 'Ag',
+      text: 'Not quite. The right answer is Zn. The strongest reducing agent is the product of the half-reaction with the most negative E° (−0.762 V).' },
+  ];
+  test('after a wrong answer the feedback names the right answer in words', () => withPage({}, async (page) => {
+    await page.evaluate((seq) => {
+      let n = 0;
+      Math.random = () => seq[n++];
+    }, DEAL);
+    await page.getByRole('tab', { name: 'Quiz', exact: true }).click();
+    for (const f of feedback) {
+      assert.ok((await page.locator('#quizBody h3.qq').innerText()).startsWith(f.q), f.q);
+      await page.locator('#quizBody').getByRole('button', { name: f.click, exact: true }).click();
+      await expectText(page.locator('#quizBody .qfb p'), f.text);
+      await page.getByRole('button', { name: 'Next question →' }).click();
+    }
+  }));
 
   const states = [
     { name: 'a fresh question', steps: async () => {} },
