@@ -54,6 +54,24 @@ for (const s of HAL) neg[s] = -1;
 // The walk also knows oxide oxygen; the metal trial of step 7 does not.
 const NEG_WALK = { ...neg, O: -2 };
 
+// Anions that a metal holds as whole units; the rules below would otherwise
+// spread their charge over C and N by usual values (CuCN as Cu²⁺ with C +1).
+const UNITS = [
+  { re: /SCN/, els: ['S', 'C', 'N'], name: 'SCN⁻ (thiocyanate)' },
+  { re: /(?<![OS])CN/, els: ['C', 'N'], name: 'CN⁻ (cyanide)' },
+];
+
+// Groups written on carbon whose N is bonded to O, not to C or H: nitro
+// C–NO2 (+3) and nitrate esters C–O–NO2 (+5). The usual −3 of N holds only
+// for N bonded to C and H.
+const NGROUP = /(\()?(ONO2|NO3|NO2)(?![a-z0-9])(?:\)(\d*))?/g;
+const NGROUP_HOW = {
+  3: 'The NO₂ written on carbon is read as a nitro group (C–NO₂): its N is +3.',
+  5: 'The NO₃ written on carbon is read as a nitrate group (C–O–NO₂): its N is +5, as in NO₃⁻.',
+};
+
+const USUAL_O = 'O is −2 (usual).';
+
 const BLEACH = ['CaOCl2', 'Ca(OCl)Cl', 'CaCl(OCl)'];
 const CARBONYL = /^([A-Z][a-z]?)\d*\(CO\)\d+$/;
 
@@ -90,6 +108,27 @@ function restValue(sp, el, val) {
   return (sp.charge - sum) / sp.counts[el];
 }
 
+// N of a carbon compound with written nitro or nitrate groups of one kind:
+// their N atoms take the group's value and any other N (an amine's, bonded
+// to C and H) its usual −3, so several N give their average.
+function nGroupRule(sp) {
+  if (!('C' in sp.counts)) return null;
+  let n = 0;
+  const vals = new Set();
+  for (const m of sp.f.matchAll(NGROUP)) {
+    n += m[1] && m[3] ? Number(m[3]) : 1;
+    vals.add(m[2] === 'NO2' ? 3 : 5);
+  }
+  const all = sp.counts.N;
+  if (!n || n > all || vals.size !== 1) return null;
+  const [v] = vals;
+  if (n === all) return [v, NGROUP_HOW[v]];
+  const k = all - n;
+  const avg = (v * n - 3 * k) / all;
+  return [avg, `${NGROUP_HOW[v]} The other ${k > 1 ? `${k} N atoms are` : 'N atom is'} −3 (bonded to C or H), ` +
+    `so N is ${fmtON(avg)} on average.`];
+}
+
 function fixedRule(sp, el, els) {
   if (el === 'F') return [-1, 'F is always −1.'];
   if (G1.includes(el)) return [1, `${el} (group 1) is +1.`];
@@ -103,13 +142,14 @@ function fixedRule(sp, el, els) {
     if (els.every(hydride)) return [-1, 'H with a metal (metal hydride) is −1.'];
     return [1, 'H is +1 with nonmetals.'];
   }
+  if (el === 'N') return nGroupRule(sp);
   if (el === 'O') {
     if (sp.charge === 0 && Object.hasOwn(PEROX, sp.f)) {
       const v = PEROX[sp.f];
       return [v, PEROX_HOW.get(v)];
     }
     if (els.includes('F')) return null;
-    return [-2, 'O is −2 (usual).'];
+    return [-2, USUAL_O];
   }
   return null;
 }
@@ -124,8 +164,11 @@ function metalWithPartner(sp, on, metal, x) {
     const v = (sp.charge - K - q * sp.counts[metal]) / sp.counts[x];
     if (!isWhole(v) || !XOK[x].includes(Math.round(v))) return;
     const at = pref.indexOf(Math.round(v));
-    const score = i + (at < 0 ? 10 : at);
-    if (!best || score < best.score) best = { q, score };
+    const fit = at < 0 ? 10 : at;
+    const score = i + fit;
+    // On a tie the partner's more familiar value decides: SnS2 is Sn⁴⁺ with
+    // sulfide, not Sn²⁺ with the rarer disulfide.
+    if (!best || score < best.score || (score === best.score && fit < best.fit)) best = { q, score, fit };
   });
   return best && best.q;
 }
@@ -151,6 +194,43 @@ function metalTrial(sp, on, metal, others) {
   return row[0];
 }
 
+// A metal with a whole number of cyanide or thiocyanate ions as all that is
+// left: the metal takes what those ions leave of the charge.
+function unitAnion(sp, on, open) {
+  const metals = open.filter(isMetal);
+  if (metals.length !== 1) return null;
+  const [metal] = metals;
+  const rest = open.filter((s) => s !== metal);
+  for (const u of UNITS) {
+    if (!u.re.test(sp.f) || rest.length !== u.els.length || !u.els.every((s) => rest.includes(s))) continue;
+    const n = sp.counts[u.els[0]];
+    if (!u.els.every((s) => sp.counts[s] === n)) continue;
+    let K = 0;
+    for (const [s, v] of Object.entries(on)) K += v * sp.counts[s];
+    const v = (sp.charge - K + n) / sp.counts[metal];
+    if (v >= 0 && v <= 8) return { metal, v, name: u.name };
+  }
+  return null;
+}
+
+// Fixed values are trusted, but when every element is fixed and O at −2
+// leaves the sum short of the charge, the O atoms must be bonded to each
+// other: a peroxide or superoxide missing from the table (Rb2O2, HO2⁻), or
+// one that carries water (BaO2·8H2O). O then takes what the charge leaves.
+function oxygenBySum(sp, on, how) {
+  const v = restValue(sp, 'O', (s) => on[s]);
+  if (!(v > -2 + 1e-9 && v < 0)) return;
+  how.splice(how.indexOf(USUAL_O), 1);
+  delete on.O;
+  how.push('O cannot be −2 here: with the fixed values of the other elements the sum would not equal the charge, ' +
+    'so O atoms must be bonded to each other (O–O, as in peroxides and superoxides).');
+  on.O = v;
+  how.push(sumSentence(sp, on, 'O', v));
+}
+
+// "Cu", "Cu and Zn", "Cu, Zn and Sn".
+const listEls = (els) => (els.length < 2 ? els.join('') : `${els.slice(0, -1).join(', ')} and ${els.at(-1)}`);
+
 function sumSentence(sp, on, el, v) {
   const n = sp.counts[el];
   const terms = [n > 1 ? `${n} × ${el}` : el];
@@ -163,7 +243,8 @@ function sumSentence(sp, on, el, v) {
 }
 
 // Step 9: the last element takes what the charge leaves, unless that is
-// above its maximum (then peroxo groups explain the excess) or beyond ±8.
+// above its maximum (then peroxo groups explain the excess) or beyond ±8
+// (then it gives up and says false).
 function lastElement(sp, on, how, el) {
   const v = restValue(sp, el, (s) => on[s]);
   const max = MAXON[el];
@@ -175,18 +256,20 @@ function lastElement(sp, on, how, el) {
       on.O = avg;
       on[el] = max;
       how.push(`Sum of oxidation numbers = charge would give ${el} ${fmtON(v)}, above its maximum of +${max}. ` +
-        `So the ion contains ${p} peroxo (O–O) group${p > 1 ? 's' : ''}: ${el} is +${max}, ` +
-        `${2 * p} O atoms are −1 and the other ${nO - 2 * p} are −2 (average O ${fmtON(avg)}).`);
-      return;
+        `So the ${sp.charge ? 'ion' : 'compound'} contains ${p} peroxo (O–O) group${p > 1 ? 's' : ''}: ` +
+        `${el} is +${max}, ${2 * p} O atoms are −1 and the other ${nO - 2 * p} ${nO - 2 * p === 1 ? 'is' : 'are'} ` +
+        `−2 (average O ${fmtON(avg)}).`);
+      return true;
     }
   }
   if (Math.abs(v) > 8) {
     on[el] = null;
     how.push('The oxidation numbers here cannot be found from the simple rules alone (the compound needs its structure).');
-    return;
+    return false;
   }
   on[el] = v;
   how.push(sumSentence(sp, on, el, v));
+  return true;
 }
 
 function oxCore(sp) {
@@ -197,10 +280,19 @@ function oxCore(sp) {
 
   if (els.length === 1) {
     const el = els[0];
-    on[el] = sp.charge / sp.counts[el];
+    const n = sp.counts[el];
+    const v = sp.charge / n;
+    on[el] = v;
     if (sp.charge === 0) how.push('An element on its own has oxidation number 0.');
     else if (sp.f === 'O2' && sp.charge === -2) how.push('O in the peroxide ion is −1.');
-    else how.push('For a monatomic ion the oxidation number equals the charge.');
+    else if (sp.f === 'O2' && sp.charge === -1) how.push('O in the superoxide ion is −½.');
+    else if (n === 1) how.push('For a monatomic ion the oxidation number equals the charge.');
+    else {
+      // I3⁻ or N3⁻ hold atoms in different states (I⁻ bound to I2); only
+      // their average is known from the formula.
+      how.push(`The oxidation numbers of the ${n} ${el} atoms add up to the ion's charge, ${fmtON(sp.charge)}, ` +
+        (isWhole(v) ? `so each ${el} is ${fmtON(v)}.` : `so ${el} is ${fmtON(v)} (an average value).`));
+    }
     return { on, how };
   }
 
@@ -221,19 +313,36 @@ function oxCore(sp) {
   }
 
   let open = els.filter((s) => !(s in on));
+  if (!open.length && on.O === -2) oxygenBySum(sp, on, how);
+
+  // Values taken on trust (a usual charge, a usual negative value) that the
+  // give-up below takes back, sentence and all.
+  const guesses = new Map();
+  const guess = (el, v, line) => {
+    on[el] = v;
+    guesses.set(how.length, el);
+    how.push(line);
+  };
+
+  const unit = unitAnion(sp, on, open);
   const metal = open.find((s) => isMetal(s) && COMMON[s]);
-  if (open.length === 2 && metal) {
+  if (unit) {
+    const usual = unit.metal === metal && metalTrial(sp, on, metal, open.filter((s) => s !== metal));
+    guess(unit.metal, unit.v, isWhole(unit.v) && unit.v === usual
+      ? `${metal} takes its usual charge +${usual} here.`
+      : `${unit.name} carries −1, so the sum of oxidation numbers gives ${unit.metal} ${fmtON(unit.v)}` +
+        `${isWhole(unit.v) ? '' : ' (an average value)'}.`);
+    open = open.filter((s) => s !== unit.metal);
+  } else if (open.length === 2 && metal) {
     const x = open.find((s) => s !== metal);
     const q = XOK[x] ? metalWithPartner(sp, on, metal, x) : null;
     if (q) {
-      on[metal] = q;
-      how.push(`${metal} takes its usual charge +${q} here (the rest of the formula is a familiar ion).`);
+      guess(metal, q, `${metal} takes its usual charge +${q} here (the rest of the formula is a familiar ion).`);
       open = [x];
     }
   } else if (open.length >= 3 && metal) {
     const q = metalTrial(sp, on, metal, open.filter((s) => s !== metal));
-    on[metal] = q;
-    how.push(`${metal} takes its usual charge +${q} here.`);
+    guess(metal, q, `${metal} takes its usual charge +${q} here.`);
     open = open.filter((s) => s !== metal);
   }
 
@@ -242,12 +351,21 @@ function oxCore(sp) {
     const v = NEG_WALK[el];
     // Without a usual value for the most electronegative element nothing
     // below it can be ordered either: leave them all out rather than guess.
-    if (v === undefined) return { on, how };
-    on[el] = v;
-    how.push(`${el} is the most electronegative of the remaining elements, so it takes its usual negative value −${-v}.`);
+    if (v === undefined) {
+      how.push(`${el} is the most electronegative of the remaining elements but has no usual negative value, ` +
+        `so the oxidation numbers of ${listEls(open)} cannot be found from these rules.`);
+      return { on, how };
+    }
+    guess(el, v, `${el} is the most electronegative of the remaining elements, so it takes its usual negative value −${-v}.`);
     open = open.filter((s) => s !== el);
   }
-  if (open.length === 1) lastElement(sp, on, how, open[0]);
+  if (open.length === 1 && !lastElement(sp, on, how, open[0])) {
+    // What led to an impossible value was a guess too: keep none of it.
+    for (const el of guesses.values()) on[el] = null;
+    const kept = how.filter((t, i) => !guesses.has(i));
+    how.length = 0;
+    how.push(...kept);
+  }
   return { on, how };
 }
 
@@ -293,7 +411,9 @@ function oxNums(sp) {
       };
       mix(-3, 'N', 1);
       mix(1, 'H', 4);
-      if (counts.N > 0) {
+      // Two states only when the anion's N differs from the ammonium's
+      // (NH4CN holds N −3 twice), and only when it was found at all.
+      if (counts.N > 0 && typeof rest.on.N === 'number' && Math.abs(rest.on.N + 3) > 1e-9) {
         how.push(`So this compound has N in two states: −3 (in NH₄⁺) and ${fmtON(rest.on.N)} (in the anion); ` +
           `${fmtON(on.N)} is only the average.`);
       }

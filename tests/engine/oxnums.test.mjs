@@ -17,6 +17,9 @@ function assertOn(on, want) {
 const SUM = 'Sum of oxidation numbers = charge';
 const USUAL_O = 'O is −2 (usual).';
 const NH4_UNIT = 'NH₄⁺ is treated as a unit: N −3, H +1.';
+const N_WALK = 'N is the most electronegative of the remaining elements, so it takes its usual negative value −3.';
+const O_BY_SUM = 'O cannot be −2 here: with the fixed values of the other elements the sum would not equal the charge, ' +
+  'so O atoms must be bonded to each other (O–O, as in peroxides and superoxides).';
 
 // [species, on in order, how (null: not checked here), sets (when given)]
 const cases = [
@@ -39,14 +42,26 @@ const cases = [
     { H: [1], N: [-3] }],
   // A nonsense formula whose anion value the rules give up on: the average
   // cannot be made from an unknown, so it stays unknown too.
-  ['NH4NF10', [['F', -1], ['N', null], ['H', 1]], null, { F: [-1], N: [-3, null], H: [1] }],
+  ['NH4NF10', [['F', -1], ['N', null], ['H', 1]],
+    [NH4_UNIT, 'F is always −1.',
+      'The oxidation numbers here cannot be found from the simple rules alone (the compound needs its structure).'],
+    { F: [-1], N: [-3, null], H: [1] }],
   ['H2O2', [['H', 1], ['O', -1]], ['H is +1 with nonmetals.', 'O in a peroxide is −1.']],
   ['Na2O2', [['Na', 1], ['O', -1]], ['Na (group 1) is +1.', 'O in a peroxide is −1.']],
   ['KO2', [['K', 1], ['O', -1 / 2]], ['K (group 1) is +1.', 'O in a superoxide is −½.']],
   ['KO3', [['K', 1], ['O', -1 / 3]], ['K (group 1) is +1.', 'O in an ozonide is −1/3.']],
   ['CsO3', [['Cs', 1], ['O', -1 / 3]], ['Cs (group 1) is +1.', 'O in an ozonide is −1/3.']],
-  // The peroxide table holds neutral species only.
-  ['H2O2^+', [['H', 1], ['O', -2]], ['H is +1 with nonmetals.', USUAL_O]],
+  // Peroxides the table lacks, or that carry water: O −2 would not add up,
+  // so O takes what the fixed values leave.
+  ['Rb2O2', [['Rb', 1], ['O', -1]], ['Rb (group 1) is +1.', O_BY_SUM, `${SUM} (0): 2 × O + 2×(+1) = 0 → O = −1.`]],
+  ['HO2^-', [['H', 1], ['O', -1]], ['H is +1 with nonmetals.', O_BY_SUM, `${SUM} (-1): 2 × O + (+1) = -1 → O = −1.`]],
+  ['BaO2·8H2O', [['Ba', 2], ['H', 1], ['O', -9 / 5]],
+    ['Ba (group 2) is +2.', 'H is +1 with nonmetals.', O_BY_SUM,
+      `${SUM} (0): 10 × O + (+2) + 16×(+1) = 0 → O = −9/5 (an average value).`]],
+  // The peroxide table holds neutral species only; the sum still finds the O–O bond.
+  ['H2O2^+', [['H', 1], ['O', -1 / 2]],
+    ['H is +1 with nonmetals.', O_BY_SUM, `${SUM} (1): 2 × O + 2×(+1) = 1 → O = −1/2 (an average value).`]],
+  ['H2O', [['H', 1], ['O', -2]], ['H is +1 with nonmetals.', USUAL_O]],
   ['NaH', [['Na', 1], ['H', -1]], ['Na (group 1) is +1.', 'H with a metal (metal hydride) is −1.']],
   ['NaBH4', [['Na', 1], ['H', -1], ['B', 3]],
     ['Na (group 1) is +1.', 'H is −1 here: B, Si and Ge are less electronegative than H.',
@@ -56,14 +71,14 @@ const cases = [
   ['CaH2', [['Ca', 2], ['H', -1]], ['Ca (group 2) is +2.', 'H with a metal (metal hydride) is −1.']],
   ['AlCl3', [['Al', 3], ['Cl', -1]], ['Al is +3.', `${SUM} (0): 3 × Cl + (+3) = 0 → Cl = −1.`]],
   ['CrO5', [['O', -6 / 5], ['Cr', 6]],
-    [USUAL_O, `${SUM} would give Cr +10, above its maximum of +6. So the ion contains 2 peroxo (O–O) groups: ` +
-      'Cr is +6, 4 O atoms are −1 and the other 1 are −2 (average O −6/5).']],
+    [USUAL_O, `${SUM} would give Cr +10, above its maximum of +6. So the compound contains 2 peroxo (O–O) groups: ` +
+      'Cr is +6, 4 O atoms are −1 and the other 1 is −2 (average O −6/5).']],
   ['S2O8^2-', [['O', -7 / 4], ['S', 6]],
     [USUAL_O, `${SUM} would give S +7, above its maximum of +6. So the ion contains 1 peroxo (O–O) group: ` +
       'S is +6, 2 O atoms are −1 and the other 6 are −2 (average O −7/4).']],
   ['H2SO5', [['H', 1], ['O', -8 / 5], ['S', 6]],
     ['H is +1 with nonmetals.', USUAL_O,
-      `${SUM} would give S +8, above its maximum of +6. So the ion contains 1 peroxo (O–O) group: ` +
+      `${SUM} would give S +8, above its maximum of +6. So the compound contains 1 peroxo (O–O) group: ` +
       'S is +6, 2 O atoms are −1 and the other 3 are −2 (average O −8/5).']],
   ['CaOCl2', [['Ca', 2], ['O', -2], ['Cl', 0]],
     ['Bleaching powder is Ca²⁺ with one Cl⁻ and one OCl⁻ (hypochlorite) ion, so its two Cl atoms differ: ' +
@@ -78,7 +93,12 @@ const cases = [
     ['Fe takes its usual charge +2 here (the rest of the formula is a familiar ion).',
       `${SUM} (0): 2 × S + (+2) = 0 → S = −1.`]],
   ['CuNO3', [['O', -2], ['Cu', 1], ['N', 5]], null],
-  ['SnS2', [['Sn', 2], ['S', -1]], null],
+  // Sn +2 (S −1) and Sn +4 (S −2) score alike; sulfide, the partner's more
+  // familiar value, decides: tin(IV) sulfide.
+  ['SnS2', [['Sn', 4], ['S', -2]],
+    ['Sn takes its usual charge +4 here (the rest of the formula is a familiar ion).',
+      `${SUM} (0): 2 × S + (+4) = 0 → S = −2.`]],
+  ['SnS', [['Sn', 2], ['S', -2]], null],
   ['FeCr2O4', [['O', -2], ['Fe', 2], ['Cr', 3]], null],
   ['Fe(NO3)3', [['O', -2], ['Fe', 3], ['N', 5]], null],
   ['FeSO4', [['O', -2], ['Fe', 2], ['S', 6]], null],
@@ -100,15 +120,56 @@ const cases = [
   ['CrO2F2', [['F', -1], ['Cr', 6], ['O', -2]],
     ['F is always −1.', 'Cr takes its usual charge +6 here (the rest of the formula is a familiar ion).',
       `${SUM} (0): 2 × O + (+6) + 2×(−1) = 0 → O = −2.`]],
-  ['Fe(C5H5)2', [['H', 1], ['C', -4], ['Fe', null]],
+  // C −4 was only a usual value, and it leaves Fe at +18: neither is kept.
+  ['Fe(C5H5)2', [['H', 1], ['C', null], ['Fe', null]],
     ['H is +1 with nonmetals.',
-      'C is the most electronegative of the remaining elements, so it takes its usual negative value −4.',
       'The oxidation numbers here cannot be found from the simple rules alone (the compound needs its structure).']],
-  ['CuZn', [], []],
+  ['CuZn', [], ['Cu is the most electronegative of the remaining elements but has no usual negative value, ' +
+    'so the oxidation numbers of Cu and Zn cannot be found from these rules.']],
   ['O2', [['O', 0]], ['An element on its own has oxidation number 0.']],
   ['O2^2-', [['O', -1]], ['O in the peroxide ion is −1.']],
   ['Fe^3+', [['Fe', 3]], ['For a monatomic ion the oxidation number equals the charge.']],
-  ['Hg2^2+', [['Hg', 1]], ['For a monatomic ion the oxidation number equals the charge.']],
+  ['Hg2^2+', [['Hg', 1]], ["The oxidation numbers of the 2 Hg atoms add up to the ion's charge, +2, so each Hg is +1."]],
+  ['S2^2-', [['S', -1]], ["The oxidation numbers of the 2 S atoms add up to the ion's charge, −2, so each S is −1."]],
+  ['I3^-', [['I', -1 / 3]],
+    ["The oxidation numbers of the 3 I atoms add up to the ion's charge, −1, so I is −1/3 (an average value)."]],
+  ['O2^-', [['O', -1 / 2]], ['O in the superoxide ion is −½.']],
+  // Cyanide and thiocyanate stay whole ions: the metal takes what they leave.
+  ['Au(CN)2^-', [['Au', 1], ['N', -3], ['C', 2]],
+    ['CN⁻ (cyanide) carries −1, so the sum of oxidation numbers gives Au +1.', N_WALK,
+      `${SUM} (-1): 2 × C + (+1) + 2×(−3) = -1 → C = +2.`]],
+  ['CuCN', [['Cu', 1], ['N', -3], ['C', 2]], null],
+  ['CuSCN', [['Cu', 1], ['N', -3], ['S', -2], ['C', 4]],
+    ['SCN⁻ (thiocyanate) carries −1, so the sum of oxidation numbers gives Cu +1.', N_WALK,
+      'S is the most electronegative of the remaining elements, so it takes its usual negative value −2.',
+      `${SUM} (0): C + (+1) + (−2) + (−3) = 0 → C = +4.`]],
+  ['KFe[Fe(CN)6]', [['K', 1], ['Fe', 5 / 2], ['N', -3], ['C', 2]],
+    ['K (group 1) is +1.', 'CN⁻ (cyanide) carries −1, so the sum of oxidation numbers gives Fe +5/2 (an average value).',
+      N_WALK, `${SUM} (0): 6 × C + (+1) + 2×(+5/2) + 6×(−3) = 0 → C = +2.`]],
+  // A metal without a usual-charge row still gets its value from the cyanide.
+  ['[Pd(CN)4]^2-', [['Pd', 2], ['N', -3], ['C', 2]], null],
+  // Cyanate's C is no cyanide C: the walk finds +4.
+  ['AgOCN', [['O', -2], ['Ag', 1], ['N', -3], ['C', 4]], null],
+  // A nitro group written on carbon is N +3, a nitrate group +5; an amine's N stays −3.
+  ['C6H5NO2', [['H', 1], ['N', 3], ['O', -2], ['C', -2 / 3]],
+    ['H is +1 with nonmetals.', 'The NO₂ written on carbon is read as a nitro group (C–NO₂): its N is +3.', USUAL_O,
+      `${SUM} (0): 6 × C + 5×(+1) + (+3) + 2×(−2) = 0 → C = −2/3 (an average value).`]],
+  ['C3H5(ONO2)3', [['H', 1], ['O', -2], ['N', 5], ['C', -2 / 3]],
+    ['H is +1 with nonmetals.', USUAL_O,
+      'The NO₃ written on carbon is read as a nitrate group (C–O–NO₂): its N is +5, as in NO₃⁻.',
+      `${SUM} (0): 3 × C + 5×(+1) + 9×(−2) + 3×(+5) = 0 → C = −2/3 (an average value).`]],
+  // Nitroaniline: N +3 in the nitro group and −3 in the amine group.
+  ['C6H4(NH2)NO2', [['H', 1], ['N', 0], ['O', -2], ['C', -1 / 3]],
+    ['H is +1 with nonmetals.',
+      'The NO₂ written on carbon is read as a nitro group (C–NO₂): its N is +3. ' +
+        'The other N atom is −3 (bonded to C or H), so N is 0 on average.',
+      USUAL_O, `${SUM} (0): 6 × C + 6×(+1) + 2×(0) + 2×(−2) = 0 → C = −1/3 (an average value).`]],
+  ['C6H5NH2', [['H', 1], ['N', -3], ['C', -2 / 3]], null],
+  // No carbon: NO2 is nitrogen dioxide.
+  ['NO2', [['O', -2], ['N', 4]], null],
+  // The anion's N is −3 as well, so no two states are claimed.
+  ['NH4CN', [['N', -3], ['C', 2], ['H', 1]], [NH4_UNIT, N_WALK, `${SUM} (-1): C + (−3) = -1 → C = +2.`],
+    { N: [-3, -3], C: [2], H: [1] }],
   // A hydrate: the water is counted into the whole formula.
   ['CuSO4·5H2O', [['O', -2], ['H', 1], ['Cu', 2], ['S', 6]], null],
 ];
