@@ -58,16 +58,18 @@ const NEG_WALK = { ...neg, O: -2 };
 // spread their charge over C and N by usual values (CuCN as Cu²⁺ with C +1).
 const UNITS = [
   { re: /SCN/, els: ['S', 'C', 'N'], name: 'SCN⁻ (thiocyanate)' },
-  { re: /(?<![OS])CN/, els: ['C', 'N'], name: 'CN⁻ (cyanide)' },
+  { re: /(?<![OS])CN(?!O)/, els: ['C', 'N'], name: 'CN⁻ (cyanide)' },
 ];
 
-// Groups written on carbon whose N is bonded to O, not to C or H: nitro
-// C–NO2 (+3) and nitrate esters C–O–NO2 (+5). The usual −3 of N holds only
-// for N bonded to C and H.
-const NGROUP = /(\()?(ONO2|NO3|NO2)(?![a-z0-9])(?:\)(\d*))?/g;
-const NGROUP_HOW = {
-  3: 'The NO₂ written on carbon is read as a nitro group (C–NO₂): its N is +3.',
-  5: 'The NO₃ written on carbon is read as a nitrate group (C–O–NO₂): its N is +5, as in NO₃⁻.',
+// Written groups whose N is bonded to O, where the usual −3 of N (right for
+// N bonded to C and H) would be wrong: on carbon, nitro C–NO2 (+3) and
+// nitrate esters C–O–NO2 (+5); inside a complex's brackets, the nitrosyl
+// ligand, which is counted as NO⁺ (+3).
+const NGROUP = /(\()?(ONO2|NO3|NO2|NO)(?![a-z0-9])(?:\)(\d*))?/g;
+const NGROUPS = {
+  NO2: { v: 3, how: 'The NO₂ written on carbon is read as a nitro group (C–NO₂): its N is +3.' },
+  NO3: { v: 5, how: 'The NO₃ written on carbon is read as a nitrate group (C–O–NO₂): its N is +5, as in NO₃⁻.' },
+  NO: { v: 3, how: 'The NO written in this complex is the nitrosyl ligand, counted as NO⁺: its N is +3.' },
 };
 
 const USUAL_O = 'O is −2 (usual).';
@@ -108,24 +110,29 @@ function restValue(sp, el, val) {
   return (sp.charge - sum) / sp.counts[el];
 }
 
-// N of a carbon compound with written nitro or nitrate groups of one kind:
-// their N atoms take the group's value and any other N (an amine's, bonded
-// to C and H) its usual −3, so several N give their average.
+// N with written groups of one kind: their N atoms take the group's value
+// and any other N (an amine's or a cyanide's, bonded to C or H) its usual
+// −3, so several N give their average.
 function nGroupRule(sp) {
-  if (!('C' in sp.counts)) return null;
+  const onCarbon = 'C' in sp.counts;
+  const metal = Object.keys(sp.counts).some(isMetal);
   let n = 0;
-  const vals = new Set();
+  const kinds = new Set();
   for (const m of sp.f.matchAll(NGROUP)) {
+    const kind = m[2] === 'ONO2' ? 'NO3' : m[2];
+    const before = sp.f.slice(0, m.index);
+    const inBrackets = (before.match(/[([]/g) || []).length > (before.match(/[)\]]/g) || []).length;
+    if (kind === 'NO' ? !(metal && inBrackets) : !onCarbon) continue;
     n += m[1] && m[3] ? Number(m[3]) : 1;
-    vals.add(m[2] === 'NO2' ? 3 : 5);
+    kinds.add(kind);
   }
   const all = sp.counts.N;
-  if (!n || n > all || vals.size !== 1) return null;
-  const [v] = vals;
-  if (n === all) return [v, NGROUP_HOW[v]];
+  if (!n || n > all || kinds.size !== 1) return null;
+  const { v, how } = NGROUPS[[...kinds][0]];
+  if (n === all) return [v, how];
   const k = all - n;
   const avg = (v * n - 3 * k) / all;
-  return [avg, `${NGROUP_HOW[v]} The other ${k > 1 ? `${k} N atoms are` : 'N atom is'} −3 (bonded to C or H), ` +
+  return [avg, `${how} The other ${k > 1 ? `${k} N atoms are` : 'N atom is'} −3 (bonded to C or H), ` +
     `so N is ${fmtON(avg)} on average.`];
 }
 

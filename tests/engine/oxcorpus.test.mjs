@@ -108,6 +108,12 @@ const CORPUS = {
     ['KCN', 'K +1 C +2 N -3'], ['KSCN', 'K +1 S -2 C +4 N -3'],
     // Copper(I) cyanide: CN⁻ keeps C +2, N −3, which leaves Cu +1.
     ['CuCN', 'Cu +1 C +2 N -3'], ['AgCN', 'Ag +1 C +2 N -3'], ['CuSCN', 'Cu +1 S -2 C +4 N -3'],
+    ['Hg2(NO3)2', 'Hg +1 N +5 O -2'], ['Cr2(SO4)3', 'Cr +3 S +6 O -2'], ['PbCrO4', 'Pb +2 Cr +6 O -2'],
+    ['FeCO3', 'Fe +2 C +4 O -2'], ['Cu2(OH)2CO3', 'Cu +2 O -2 H +1 C +4'], ['Na2C2O4', 'Na +1 C +3 O -2'],
+    ['FeC2O4', 'Fe +2 C +3 O -2'], ['Na2S2O4', 'Na +1 S +3 O -2'], ['Na2S2O6', 'Na +1 S +5 O -2'],
+    // Peroxymonosulfate (Oxone): one O–O group.
+    ['KHSO5', 'K +1 H +1 S +6 O -8/5'],
+    ['CuI', 'Cu +1 I -1'], ['HAuCl4', 'H +1 Au +3 Cl -1'], ['AuCl4^-', 'Au +3 Cl -1'], ['NOCl', 'N +3 O -2 Cl -1'],
   ],
   'ammonium salts': [
     ['NH4Cl', 'N -3 H +1 Cl -1'], ['(NH4)2SO4', 'N -3 H +1 S +6 O -2'],
@@ -181,7 +187,12 @@ const CORPUS = {
     ['KFe[Fe(CN)6]', 'K +1 Fe +5/2 C +2 N -3'],
     ['[Fe(SCN)]^2+', 'Fe +3 S -2 C +4 N -3'], ['K3[Co(NO2)6]', 'K +1 Co +3 N +3 O -2'],
     ['Ni(CO)4', 'Ni 0 C +2 O -2'], ['Fe(CO)5', 'Fe 0 C +2 O -2'], ['Cr(CO)6', 'Cr 0 C +2 O -2'],
-    ['Co2(CO)8', 'Co 0 C +2 O -2'],
+    ['Co2(CO)8', 'Co 0 C +2 O -2'], ['[Cu(NH3)4]SO4', 'Cu +2 N -3 H +1 S +6 O -2'],
+    ['K2[HgI4]', 'K +1 Hg +2 I -1'], ['K3[Fe(C2O4)3]', 'K +1 Fe +3 C +3 O -2'],
+    ['Na3[Ag(S2O3)2]', 'Na +1 Ag +1 S +2 O -2'],
+    // Nitrosyl is counted as NO⁺: nitroprusside is iron(II) (N +3 in NO, −3
+    // in the five CN⁻, average −2); the brown-ring ion is iron(I).
+    ['Na2[Fe(CN)5NO]', 'Na +1 Fe +2 C +2 N -2 O -2'], ['[Fe(H2O)5NO]^2+', 'Fe +1 H +1 O -2 N +3'],
     // Ferrocene needs its structure (Fe²⁺ between two C5H5⁻ rings): the
     // formula rules must not guess.
     ['Fe(C5H5)2', 'Fe ? C ? H +1'],
@@ -195,7 +206,9 @@ const CORPUS = {
     ['HCHO', 'H +1 C 0 O -2'], ['CH3CHO', 'C -1 H +1 O -2'], ['CH3COCH3', 'C -4/3 H +1 O -2'],
     ['HCOOH', 'H +1 C +2 O -2'], ['CH3COOH', 'C 0 H +1 O -2'], ['HCOO^-', 'H +1 C +2 O -2'],
     ['CH3COO^-', 'C 0 H +1 O -2'], ['C6H12O6', 'C 0 H +1 O -2'], ['C12H22O11', 'C 0 H +1 O -2'],
-    ['C6H5OH', 'C -2/3 H +1 O -2'],
+    ['C6H5OH', 'C -2/3 H +1 O -2'], ['CH3COONa', 'C 0 H +1 O -2 Na +1'], ['Pb(CH3COO)2', 'Pb +2 C 0 H +1 O -2'],
+    ['CH3OCH3', 'C -2 H +1 O -2'], ['C5H5N', 'C -2/5 H +1 N -3'], ['HCONH2', 'H +1 C +2 O -2 N -3'],
+    ['CH3MgBr', 'C -4 H +1 Mg +2 Br -1'], ['CCl3COOH', 'C +3 Cl -1 O -2 H +1'],
     ['CH3Cl', 'C -2 H +1 Cl -1'], ['CH2Cl2', 'C 0 H +1 Cl -1'], ['CHCl3', 'C +2 H +1 Cl -1'],
     ['C2H5Br', 'C -2 H +1 Br -1'],
     ['CH3NH2', 'C -2 H +1 N -3'], ['CO(NH2)2', 'C +4 O -2 N -3 H +1'], ['CH3CN', 'C 0 H +1 N -3'],

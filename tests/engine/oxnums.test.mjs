@@ -165,6 +165,15 @@ const cases = [
         'The other N atom is −3 (bonded to C or H), so N is 0 on average.',
       USUAL_O, `${SUM} (0): 6 × C + 6×(+1) + 2×(0) + 2×(−2) = 0 → C = −1/3 (an average value).`]],
   ['C6H5NH2', [['H', 1], ['N', -3], ['C', -2 / 3]], null],
+  ['Na2[Fe(CN)5NO]', [['Na', 1], ['N', -2], ['O', -2], ['Fe', 2], ['C', 2]],
+    ['Na (group 1) is +1.',
+      'The NO written in this complex is the nitrosyl ligand, counted as NO⁺: its N is +3. ' +
+        'The other 5 N atoms are −3 (bonded to C or H), so N is −2 on average.',
+      USUAL_O, 'Fe takes its usual charge +2 here (the rest of the formula is a familiar ion).',
+      `${SUM} (0): 5 × C + 2×(+1) + (+2) + 6×(−2) + (−2) = 0 → C = +2.`]],
+  ['[Fe(H2O)5NO]^2+', [['H', 1], ['O', -2], ['N', 3], ['Fe', 1]], null],
+  // Outside a complex's brackets NO is left to the sum.
+  ['NaNO', [['Na', 1], ['O', -2], ['N', 1]], null],
   // No carbon: NO2 is nitrogen dioxide.
   ['NO2', [['O', -2], ['N', 4]], null],
   // The anion's N is −3 as well, so no two states are claimed.
