@@ -16,7 +16,8 @@ const PEROX = {
 const PEROX_HOW = new Map([
   [-1, 'O in a peroxide is −1.'],
   [-1 / 2, 'O in a superoxide is −½.'],
-  [-1 / 3, 'O in an ozonide is −1/3.'],
+  // The O3⁻ ion is bent: its middle O differs from the two ends.
+  [-1 / 3, 'O in an ozonide is −1/3 (an average value).'],
 ]);
 
 // Most usual charge first: the position is part of the score in step 6.

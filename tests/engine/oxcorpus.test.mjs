@@ -274,10 +274,16 @@ for (const [group, list] of Object.entries(CORPUS)) {
           if (v === null) assert.equal(got, null, `${s} is refused`);
           else assert.ok(got !== null && Math.abs(got - v[0] / v[1]) < 1e-9, `${s}: got ${BAL.fmtON(got)}, want ${text}`);
         }
-        // A fraction is never a real atom's state, so the reasoning must say
-        // it is an average (or name the peroxide family it comes from).
+        // A fraction is an average of atoms in different states, except in
+        // the superoxide ion, whose two O atoms are alike.
         if ([...want.values()].some((v) => v && v[1] !== 1)) {
-          assert.match(r.how.join(' '), /average|superoxide|ozonide/, 'a fraction is explained');
+          assert.match(r.how.join(' '), /average|superoxide/, 'a fraction is explained');
+        }
+        for (const line of r.how) assert.doesNotMatch(line, /undefined|NaN|null|\?/, 'the reasoning reads as text');
+        if (r.how.some((t) => t.startsWith('For a monatomic ion'))) {
+          // In an ammonium salt the sentence speaks of the anion left over.
+          const left = Object.entries(sp.counts).filter(([s]) => !(/^\(?NH4/.test(f) && (s === 'N' || s === 'H')));
+          assert.equal(left.reduce((a, [, n]) => a + n, 0), 1, 'only a one-atom ion is monatomic');
         }
         if ([...want.values()].includes(null)) {
           assert.match(r.how.at(-1), /cannot be found/, 'a refusal is explained');

@@ -49,8 +49,8 @@ const cases = [
   ['H2O2', [['H', 1], ['O', -1]], ['H is +1 with nonmetals.', 'O in a peroxide is −1.']],
   ['Na2O2', [['Na', 1], ['O', -1]], ['Na (group 1) is +1.', 'O in a peroxide is −1.']],
   ['KO2', [['K', 1], ['O', -1 / 2]], ['K (group 1) is +1.', 'O in a superoxide is −½.']],
-  ['KO3', [['K', 1], ['O', -1 / 3]], ['K (group 1) is +1.', 'O in an ozonide is −1/3.']],
-  ['CsO3', [['Cs', 1], ['O', -1 / 3]], ['Cs (group 1) is +1.', 'O in an ozonide is −1/3.']],
+  ['KO3', [['K', 1], ['O', -1 / 3]], ['K (group 1) is +1.', 'O in an ozonide is −1/3 (an average value).']],
+  ['CsO3', [['Cs', 1], ['O', -1 / 3]], ['Cs (group 1) is +1.', 'O in an ozonide is −1/3 (an average value).']],
   // Peroxides the table lacks, or that carry water: O −2 would not add up,
   // so O takes what the fixed values leave.
   ['Rb2O2', [['Rb', 1], ['O', -1]], ['Rb (group 1) is +1.', O_BY_SUM, `${SUM} (0): 2 × O + 2×(+1) = 0 → O = −1.`]],
