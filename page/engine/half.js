@@ -1,11 +1,13 @@
 // Redox balancing the way it is taught: split the skeleton into an oxidation
 // and a reduction half, balance each with water, hydrogen ions and
 // electrons, equalise the electrons, add, cancel, and write every stage down.
+// halfMethod at the end runs the stages in order; each stage is a function
+// of its own that writes the text of its own step.
 
 const W = { f: 'H2O', counts: { H: 2, O: 1 }, charge: 0, state: '' };
 const HP = { f: 'H', counts: { H: 1 }, charge: 1, state: '' };
 const OH = { f: 'OH', counts: { O: 1, H: 1 }, charge: -1, state: '' };
-const EL_ = { f: 'e', counts: {}, charge: -1, state: '', e: true };
+const EL_ = electron();
 
 const HM_NOREDOX = 'No element changes oxidation number, so this is not a redox reaction. Use the ordinary balancer.';
 const HM_ONEWAY = 'Could not find both an oxidation and a reduction in an ionic skeleton. ' +
@@ -13,10 +15,6 @@ const HM_ONEWAY = 'Could not find both an oxidation and a reduction in an ionic 
 const HM_MANY = 'More than two half-reactions: this tool handles one oxidation and one reduction. Try the ordinary balancer.';
 const HM_SPLIT = 'Could not split this into two simple half-reactions (for example when one compound contains ' +
   'both the oxidised and the reduced element). Use the ordinary balancer.';
-
-// Species are the same substance here when formula and charge agree,
-// whatever their states.
-const key = (sp) => `${sp.f}|${sp.charge}`;
 
 function keyEls(sp) {
   const els = Object.keys(sp.counts);
@@ -93,15 +91,23 @@ function balanceHalf(h, label) {
   return { type: h.type, L: A, R: B, n: Math.abs(dq), sh };
 }
 
-function halfMethod(L, R, medium) {
+// The oxidation numbers of every species but the electron, by record.
+function assignOxNums(L, R) {
   const ons = new Map();
   for (const sp of [...L, ...R]) if (!sp.e) ons.set(sp, oxNums(sp).on);
+  return ons;
+}
 
-  // Every reactant meets every product, so what each species brings is
-  // worked out once, and each pair joins its half as it is found, without a
-  // search: a long skeleton costs no more than its pairs. Per type, the
-  // first half (by index) that holds a species among its reactants, and
-  // among its products, is kept.
+// Pairs each reactant with each product that shares a key element whose
+// value changes, and gathers the pairs into halves; out: the one oxidation
+// half and the one reduction half, each { type, rs, ps, el, inR, inP }.
+//
+// Every reactant meets every product, so what each species brings is
+// worked out once, and each pair joins its half as it is found, without a
+// search: a long skeleton costs no more than its pairs. Per type, the first
+// half (by index) that holds a species among its reactants, and among its
+// products, is kept.
+function findHalves(L, R, ons) {
   const kes = new Map();
   for (const sp of ons.keys()) kes.set(sp, keyEls(sp));
   const halves = [];
@@ -148,8 +154,12 @@ function halfMethod(L, R, medium) {
   const reds = halves.filter((h) => h.type === 'red');
   if (!oxs.length || !reds.length) throw new Error(HM_ONEWAY);
   if (oxs.length > 1 || reds.length > 1) throw new Error(HM_MANY);
-  const [ho, hr] = [oxs[0], reds[0]];
+  return { ox: oxs[0], red: reds[0] };
+}
 
+// The first step: every species of the two halves with its values, and
+// which element is oxidised and which reduced.
+function changesStep(ho, hr, ons) {
   const shown = [...new Set([...ho.rs, ...ho.ps, ...hr.rs, ...hr.ps])];
   const entry = (sp) => {
     const on = ons.get(sp);
@@ -158,88 +168,117 @@ function halfMethod(L, R, medium) {
     return `${fHTML(sp)}: ${vals.map((s) => `${s} ${fmtON(on[s])}`).join(', ')}`;
   };
   const from = (h, sp) => fmtON(ons.get(sp)[h.el]);
-  let first = `${shown.map(entry).join(' · ')}. ` +
+  let h = `${shown.map(entry).join(' · ')}. ` +
     `${ho.el} is oxidised (${from(ho, ho.rs[0])} → ${from(ho, ho.ps[0])}); ` +
     `${hr.el} is reduced (${from(hr, hr.rs[0])} → ${from(hr, hr.ps[0])}).`;
   if (ho.rs.some((sp) => hr.inR.has(sp))) {
-    first += ' This is disproportionation: the same species is both oxidised and reduced, so it is written in both half-reactions.';
+    h += ' This is disproportionation: the same species is both oxidised and reduced, so it is written in both half-reactions.';
   }
-  const steps = [{ t: 'Assign oxidation numbers and find what changes', h: first }];
+  return { t: 'Assign oxidation numbers and find what changes', h };
+}
 
-  const ox = balanceHalf(ho, 'Oxidation');
-  steps.push({ t: 'Oxidation half-reaction', list: ox.sh });
-  const red = balanceHalf(hr, 'Reduction');
-  steps.push({ t: 'Reduction half-reaction', list: red.sh });
-
-  const m = safeWhole(lcm(ox.n, red.n));
-  const ko = m / ox.n;
-  const kr = m / red.n;
-  steps.push({
-    t: 'Make the electrons equal',
-    h: `Electrons lost = electrons gained = ${m}: multiply the oxidation half by ${ko} and the reduction half by ${kr}.`,
-  });
-
-  // Insertion order of the table is the order of the written sum.
+// Out: the summing steps and the working table of the sum, keyed by
+// species identity, each entry { sp, t } with a safe whole total. The
+// table is in the order of the written sum (both left sides, then both
+// right sides); cancelled entries keep their place.
+function addHalves(ox, red) {
+  const s = sumHalves(ox, red);
+  if (typeof s.n !== 'number') throw new Error(HM_SPLIT);
+  const total = new Map([...s.L, ...s.R.map(([sp, t]) => [sp, -t])].map(([sp, t]) => [spKey(sp), t]));
   const table = new Map();
-  const entryOf = (sp) => {
-    const k = key(sp);
-    if (!table.has(k)) table.set(k, { sp, t: 0 });
-    return table.get(k);
-  };
-  for (const [T, f] of [[ox.L, ko], [red.L, kr], [ox.R, -ko], [red.R, -kr]]) {
-    for (const [sp, n] of T) {
-      const e = entryOf(sp);
-      e.t = safeWhole(e.t + safeWhole(n * f));
+  for (const T of [ox.L, red.L, ox.R, red.R]) {
+    for (const [sp] of T) {
+      const k = spKey(sp);
+      if (!table.has(k)) table.set(k, { sp, t: safeWhole(total.get(k) ?? 0) });
     }
   }
-  const sides = () => {
-    const A = [];
-    const B = [];
-    for (const { sp, t } of table.values()) {
-      if (t > 0) A.push([sp, t]);
-      else if (t < 0) B.push([sp, -t]);
-    }
-    return [A, B];
-  };
-  steps.push({
+  const steps = [{
+    t: 'Make the electrons equal',
+    h: `Electrons lost = electrons gained = ${s.n}: multiply the oxidation half by ${s.ka} and the reduction half by ${s.kb}.`,
+  }, {
     t: 'Add the half-reactions and cancel',
-    h: `Electrons cancel and species on both sides are cancelled: ${hh(...sides())}`,
-  });
+    h: `Electrons cancel and species on both sides are cancelled: ${hh(...sides(table))}`,
+  }];
+  return { table, steps };
+}
 
-  const hp = table.get(key(HP));
-  if (medium === 'basic' && hp && hp.t !== 0) {
-    const k = Math.abs(hp.t);
-    const left = hp.t > 0;
-    const w = entryOf(W);
-    const oh = entryOf(OH);
-    w.t = safeWhole(w.t + (left ? k : -k));
-    oh.t = safeWhole(oh.t + (left ? -k : k));
-    hp.t = 0;
-    steps.push({
-      t: 'Convert to basic solution',
-      h: `Add ${k} OH⁻ to both sides. On the ${left ? 'left' : 'right'}, ${k} H⁺ + ${k} OH⁻ combine to ${k} H₂O; ` +
-        'then cancel water that appears on both sides.',
-    });
+// The terms of a working table: positive totals on the left, negative on
+// the right, in table order.
+function sides(table) {
+  const A = [];
+  const B = [];
+  for (const { sp, t } of table.values()) {
+    if (t > 0) A.push([sp, t]);
+    else if (t < 0) B.push([sp, -t]);
   }
+  return [A, B];
+}
 
+// Hydrogen ions left after the sum become water with as many hydroxide
+// ions added to both sides. Out: the step, or null when none are left.
+function toBasic(table) {
+  const hp = table.get(spKey(HP));
+  if (!hp || hp.t === 0) return null;
+  const k = Math.abs(hp.t);
+  const left = hp.t > 0;
+  const entryOf = (sp) => {
+    const key = spKey(sp);
+    if (!table.has(key)) table.set(key, { sp, t: 0 });
+    return table.get(key);
+  };
+  const w = entryOf(W);
+  const oh = entryOf(OH);
+  w.t = safeWhole(w.t + (left ? k : -k));
+  oh.t = safeWhole(oh.t + (left ? -k : k));
+  hp.t = 0;
+  return {
+    t: 'Convert to basic solution',
+    h: `Add ${k} OH⁻ to both sides. On the ${left ? 'left' : 'right'}, ${k} H⁺ + ${k} OH⁻ combine to ${k} H₂O; ` +
+      'then cancel water that appears on both sides.',
+  };
+}
+
+// Divides every total by their common factor. Out: the step, or null when
+// there is none.
+function simplify(table) {
   let g = 0;
   for (const e of table.values()) if (e.t) g = gcd(g, e.t);
-  if (g > 1) {
-    for (const e of table.values()) e.t /= g;
-    steps.push({ t: 'Simplify', h: `All coefficients share a factor of ${g}; divide through by ${g}.` });
-  }
+  if (g <= 1) return null;
+  for (const e of table.values()) e.t /= g;
+  return { t: 'Simplify', h: `All coefficients share a factor of ${g}; divide through by ${g}.` };
+}
 
-  // The input's own substances keep their written order; what the method
-  // added follows: hydrogen ions, then hydroxide, then water.
-  const ADDED = { H: 100, OH: 101, H2O: 102 };
+// The two sides of the result. The input's own substances keep their
+// written order; what the method added follows: hydrogen ions, then
+// hydroxide, then water.
+const ADDED = { H: 100, OH: 101, H2O: 102 };
+function orderSides(table, L, R) {
   const rank = ([sp]) => {
-    const k = key(sp);
-    const i = L.findIndex((s) => key(s) === k);
+    const k = spKey(sp);
+    const i = L.findIndex((s) => spKey(s) === k);
     if (i >= 0) return i;
-    const j = R.findIndex((s) => key(s) === k);
+    const j = R.findIndex((s) => spKey(s) === k);
     if (j >= 0) return j;
     return ADDED[sp.f] ?? 99;
   };
-  const [A, B] = sides().map((T) => T.map((t) => [t, rank(t)]).sort((x, y) => x[1] - y[1]).map(([t]) => t));
+  return sides(table).map((T) => T.map((t) => [t, rank(t)]).sort((x, y) => x[1] - y[1]).map(([t]) => t));
+}
+
+function halfMethod(L, R, medium) {
+  const ons = assignOxNums(L, R);
+  const halves = findHalves(L, R, ons);
+  const found = changesStep(halves.ox, halves.red, ons);
+  const ox = balanceHalf(halves.ox, 'Oxidation');
+  const red = balanceHalf(halves.red, 'Reduction');
+  const sum = addHalves(ox, red);
+  const basic = medium === 'basic' ? toBasic(sum.table) : null;
+  const simple = simplify(sum.table);
+  const [A, B] = orderSides(sum.table, L, R);
+  const steps = [
+    found,
+    { t: 'Oxidation half-reaction', list: ox.sh },
+    { t: 'Reduction half-reaction', list: red.sh },
+    ...sum.steps, basic, simple,
+  ].filter(Boolean);
   return { L: A, R: B, steps, ox, red };
 }

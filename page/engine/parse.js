@@ -82,7 +82,6 @@ function cleanSp(s) {
 }
 
 const ELECTRON = new Set(['e', 'e^', 'e-', 'e^-', 'e(-)']);
-const electron = () => ({ f: 'e', counts: {}, charge: -1, state: '', e: true });
 
 // Whether the text is one of the electron's spellings once whitespace is
 // gone; it stops at the sixth other character, so a long text costs little.
@@ -96,9 +95,6 @@ function isElectron(t) {
   }
   return ELECTRON.has(bare.toLowerCase());
 }
-
-// Charges too long for a double are kept exactly here, for the balancer.
-const BIG_CHARGE = new WeakMap();
 
 // The charge suffix: [text kept, sign ('' for none), digits of the magnitude
 // ('' for 1)]. The forms are tried in this order; the first that applies
@@ -336,11 +332,6 @@ function exactCounts(sp) {
   return out;
 }
 
-// The charge of a species as a BigInt, exact even where the double is not.
-function exactCharge(sp) {
-  return BIG_CHARGE.get(sp) ?? BigInt(sp.charge);
-}
-
 const ARROW = '⇒';
 
 // The leftmost arrow form: [start, length], or null.
@@ -407,29 +398,36 @@ function splitSpaced(side) {
   return terms;
 }
 
-// Coefficients in the text are dropped: the balancer finds its own. One with
-// a decimal point is not a coefficient but the formula's multiplier.
-function cutCoef(t) {
+// A term's written coefficient: where its digits end and where its species
+// starts, or null when none is written. One with a decimal point is not a
+// coefficient but the formula's multiplier.
+function coefAt(t) {
   const n = t.length;
   let i = 0;
   while (i < n && isDigit(t.charCodeAt(i))) i++;
-  if (i === 0) return t;
+  if (i === 0) return null;
   let j = i;
   while (j < n && isWS(t.charCodeAt(j))) j++;
   const c = t.charCodeAt(j);
-  return isUpper(c) || c === 40 || c === 91 || c === 101 ? t.slice(j) : t;
+  return isUpper(c) || c === 40 || c === 91 || c === 101 ? [i, j] : null;
 }
 
-function readSide(side, compact) {
+// The species of a side's terms, in written order. The balancer finds its
+// own coefficients; the written ones are only collected, as digit texts
+// ('' for none), when `digits` is given.
+function readSide(side, compact, digits) {
   const out = [];
   for (const piece of compact ? splitCompact(side) : splitSpaced(side)) {
     const t = piece.trim();
-    if (t) out.push(parseSpecies(cutCoef(t)));
+    if (!t) continue;
+    const c = coefAt(t);
+    out.push(parseSpecies(c ? t.slice(c[1]) : t));
+    if (digits) digits.push(c ? t.slice(0, c[0]) : '');
   }
   return out;
 }
 
-function parseEquation(eq) {
+function readEquation(eq, digits) {
   let s = eq == null ? '' : String(eq);
   const a = findArrow(s);
   if (a) s = s.slice(0, a[0]) + ARROW + s.slice(a[0] + a[1]);
@@ -438,15 +436,31 @@ function parseEquation(eq) {
     throw new Error('Use an arrow (->) between reactants and products.');
   }
   const compact = !/\s/.test(s.trim());
-  const L = readSide(s.slice(0, cut), compact);
-  const R = readSide(s.slice(cut + 1), compact);
+  const L = readSide(s.slice(0, cut), compact, digits && digits.L);
+  const R = readSide(s.slice(cut + 1), compact, digits && digits.R);
   if (!L.length || !R.length) throw new Error('Both sides need at least one substance.');
-  // Charges past 2^53 are compared exactly, not as the doubles they round to.
-  const ids = (side) => side.map((sp) => `${sp.f}|${BIG_CHARGE.get(sp) ?? sp.charge}`).sort();
+  const ids = (side) => side.map(spKey).sort();
   const l = ids(L);
   const r = ids(R);
   if (l.length === r.length && l.every((x, i) => x === r[i])) {
     throw new Error('The same substances are on both sides — nothing reacts.');
   }
   return { L, R };
+}
+
+function parseEquation(eq) {
+  return readEquation(eq, null);
+}
+
+// The written coefficient of every term, aligned with parseEquation's lists:
+// a whole number (a BigInt past 2^53), or null where none is written.
+function coefs(eq) {
+  const digits = { L: [], R: [] };
+  readEquation(eq, digits);
+  const whole = (d) => {
+    if (!d) return null;
+    const n = Number(d);
+    return Number.isSafeInteger(n) ? n : BigInt(d);
+  };
+  return { L: digits.L.map(whole), R: digits.R.map(whole) };
 }

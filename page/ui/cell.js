@@ -9,32 +9,25 @@
   $('#ano').value = HR.find((h) => h.e.startsWith('Zn^2+')).k;
 }
 
-// The cathode as written plus the anode reversed, both scaled to move the
-// same number of electrons; species on both sides cancel in the net table.
+// An entry as the engine's half-reaction: its two sides as terms, with the
+// coefficients written in its text.
+function hrTerms(h) {
+  const side = (list, d) => list.map((sp, i) => [sp, hrCoef(h, d, i) ?? 1]);
+  return [side(h.L, 0), side(h.R, 1)];
+}
+
+// The cathode as written plus the anode reversed, summed by the engine so
+// that both move the same number of electrons, then divided by any factor
+// that the whole reaction shares.
 function combine(c, a) {
-  const m = B.lcm(c.n, a.n);
-  const kc = m / c.n;
-  const ka = m / a.n;
-  const net = new Map();
-  const add = (h, d, list, k) => {
-    for (const sp of list) {
-      if (sp.e) continue;
-      const key = sp.f + '|' + sp.charge;
-      if (!net.has(key)) net.set(key, { sp, c: 0 });
-      net.get(key).c += k * Number(hrCoef(h.e, d, sp) || 1);
-    }
-  };
-  add(c, 0, c.L, kc);
-  add(c, 1, c.R, -kc);
-  add(a, 1, a.R, ka);
-  add(a, 0, a.L, -ka);
-  const all = [...net.values()].filter((t) => t.c !== 0);
-  const g = all.reduce((x, t) => B.gcd(x, t.c), 0);
-  const s = g > 1 ? g : 1;
+  const [aL, aR] = hrTerms(a);
+  const s = B.sumHalves(hrTerms(c), [aR, aL]);
+  const g = [...s.L, ...s.R].reduce((x, [, k]) => B.gcd(x, k), 0);
+  const d = g > 1 ? g : 1;
   return {
-    A: all.filter((t) => t.c > 0).map((t) => [t.sp, t.c / s]),
-    B: all.filter((t) => t.c < 0).map((t) => [t.sp, -t.c / s]),
-    n: m / s,
+    A: s.L.map(([sp, k]) => [sp, k / d]),
+    B: s.R.map(([sp, k]) => [sp, k / d]),
+    n: s.n / d,
   };
 }
 

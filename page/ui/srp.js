@@ -4,31 +4,27 @@ const F = 96485; // Faraday constant, C/mol
 const Rg = 8.314; // gas constant, J/(mol·K)
 const T = 298.15; // 25 °C in kelvin
 
-// The reader drops coefficients, so the electron count is read back from
-// the digits written directly before the first "e^-" of the text.
+// The coefficients written in each entry's text, by k, as the engine reads
+// them; the electron count is the electron's own.
+const HRC = SRP.map(([e]) => B.coefs(e));
+
 const HR = SRP.map(([e, v], k) => {
   const { L, R } = B.parseEquation(e);
-  const m = /(\d*)e\^-/.exec(e);
-  const n = L.some((sp) => sp.e) ? (m && m[1] ? Number(m[1]) : 1) : 0;
+  const i = L.findIndex((sp) => sp.e);
+  const n = i < 0 ? 0 : HRC[k].L[i] ?? 1;
   return { k, e, v, L, R, n };
 });
 
-// The leading digits written before species sp on side d (0 left of "->",
-// 1 right) of a half-reaction text, or '' when none stand there or no piece
-// matches. The cell calculator reads its coefficients through this too.
-function hrCoef(text, d, sp) {
-  const z = Math.abs(sp.charge);
-  const src = sp.f + (sp.charge ? '^' + (z > 1 ? z : '') + (sp.charge > 0 ? '+' : '-') : '');
-  const part = text.split('->')[d] || '';
-  const piece = part.split(' + ').map((p) => p.trim()).find((p) => p.replace(/^\d+/, '') === src);
-  return piece ? /^\d*/.exec(piece)[0] : '';
-}
+// The coefficient written before the i-th species of side d (0 left of the
+// arrow, 1 right) of entry h, or null where none is written. The cell
+// calculator reads its coefficients through this too.
+const hrCoef = (h, d, i) => HRC[h.k][d ? 'R' : 'L'][i];
 
 function hrHTML(h) {
-  const side = (list, d) => list.map((sp) => {
+  const side = (list, d) => list.map((sp, i) => {
     if (sp.e) return (h.n > 1 ? `<b class="cf">${h.n}</b>` : '') + 'e<sup>−</sup>';
-    const c = hrCoef(h.e, d, sp);
-    return (c ? `<b class="cf">${c}</b>` : '') + B.fHTML(sp);
+    const c = hrCoef(h, d, i);
+    return (c === null ? '' : `<b class="cf">${c}</b>`) + B.fHTML(sp);
   }).join(' + ');
   return side(h.L, 0) + ' → ' + side(h.R, 1);
 }

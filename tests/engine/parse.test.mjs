@@ -3,7 +3,7 @@ import assert from 'node:assert/strict';
 import fc from 'fast-check';
 import { loadEngine, engineSource } from './load.mjs';
 
-const { BAL } = loadEngine();
+const { BAL, SRP } = loadEngine();
 
 // exactCounts, exactCharge and cleanSp are private to the engine (the balancer reads
 // them); this evaluates the same page script with them added to its return.
@@ -196,6 +196,55 @@ describe('parseEquation', () => {
   test('a species written twice counts twice in the same-sides check', () => {
     assert.deepEqual(side(BAL.parseEquation('H2O + H2O -> H2O').L), 'H2O, H2O');
   });
+});
+
+describe('coefs', () => {
+  // Each case: the equation, then the written coefficients of its left and
+  // right terms, in the order parseEquation lists them.
+  const cases = [
+    ['2H2 + O2 -> 2H2O', [2, null], [2]],
+    ['2H2+O2=2H2O', [2, null], [2]],
+    ['2 H2 + O2 -> 2 H2O', [2, null], [2]],
+    ['MnO4^- + 8H^+ + 5e^- -> Mn^2+ + 4H2O', [null, 8, 5], [null, 4]],
+    ['Cu2+ +2e- -> Cu', [null, 2], [null]],
+    ['Cr2O7^2- + 14H^+ + 6e^- -> 2Cr^3+ + 7H2O', [null, 14, 6], [2, 7]],
+    ['H2 + 0.5O2 -> H2O', [null, null], [null]],
+    ['007H2 + 0O2 -> 10H2O', [7, 0], [10]],
+    ['+H2+2(OH)+[Fe]=H2O', [null, 2, null], [null]],
+    ['3 e -> 3 e^- + H2', [3], [3, null]],
+    ['9007199254740991H2 + O2 -> 9007199254740992H2O', [9007199254740991, null], [9007199254740992n]],
+    ['123456789012345678901234567890Fe -> Fe2O3', [123456789012345678901234567890n], [null]],
+  ];
+  for (const [input, l, r] of cases) {
+    test(`${input} is written with ${JSON.stringify(l, (k, v) => (typeof v === 'bigint' ? `${v}n` : v))}`, () => {
+      assert.deepEqual(BAL.coefs(input), { L: l, R: r });
+      const { L, R } = BAL.parseEquation(input);
+      assert.deepEqual([L.length, R.length], [l.length, r.length], 'aligned with the species lists');
+    });
+  }
+
+  test('every half-reaction of the table gives back the digits written before each term', () => {
+    for (const [text] of SRP) {
+      const written = text.split(' -> ').map((side) => side.split(' + ').map((p) => {
+        const d = /^\d+/.exec(p);
+        return d ? Number(d[0]) : null;
+      }));
+      assert.deepEqual(BAL.coefs(text), { L: written[0], R: written[1] }, text);
+    }
+  });
+
+  const failures = [
+    ['H2 + O2', MSG.arrow],
+    ['2H2O(l) -> 2H2O(g)', MSG.same],
+    ['2Xx -> H2', 'Unknown element "Xx"'],
+    ['-> 2H2O', MSG.sides],
+  ];
+  for (const [input, message] of failures) {
+    test(`${JSON.stringify(input)} fails as parseEquation does: ${message}`, () => {
+      assert.throws(() => BAL.coefs(input), { message });
+      assert.throws(() => BAL.parseEquation(input), { message });
+    });
+  }
 });
 
 // The normalising rewrites one by one, in their order; the reader does several
