@@ -5,6 +5,21 @@
 
 namespace {
 
+// Whoever reads the target sees the old page or the new one, never a part:
+// the page is written whole beside it and renamed over it. Only when the
+// rename is refused (on Windows, while a program holds the file without
+// delete sharing) is the page written in place. A page that could not be
+// written beside the target is not tried over it either: the same failure (a
+// full disk, a size limit) would leave a part where the old page was.
+bool replace(const std::string& target) {
+  const std::optional<std::string> temp =
+      platform::write_beside(target, page::bytes, page::size, 0644);
+  if (!temp) return false;
+  if (platform::rename_over(*temp, target)) return true;
+  platform::remove_file(*temp);
+  return platform::write_file(target, page::bytes, page::size, 0644);
+}
+
 int run() {
   const std::optional<std::string> cache = platform::cache_dir();
   const std::string base = cache ? *cache : platform::temp_dir();
@@ -12,9 +27,9 @@ int run() {
   platform::make_dirs(folder, 0755);
 
   std::string target = platform::join({folder, "TVE_Activity_Series.html"});
-  if (!platform::write_file(target, page::bytes, page::size, 0644)) {
+  if (!replace(target)) {
     target = platform::join({platform::temp_dir(), "TVE_Activity_Series.html"});
-    platform::write_file(target, page::bytes, page::size, 0644);
+    replace(target);
   }
 
   std::vector<std::string> args = platform::opener_args();

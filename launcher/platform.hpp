@@ -25,6 +25,18 @@ bool make_dirs(const std::string& path, unsigned mode);
 bool write_file(const std::string& path, const unsigned char* data, std::size_t size,
                 unsigned mode);
 
+// Writes all bytes into a new file in the folder of `path`, under a name
+// that no other running launcher uses, and gives that file's path. When any
+// step fails, the new file is removed and nothing is given.
+std::optional<std::string> write_beside(const std::string& path, const unsigned char* data,
+                                        std::size_t size, unsigned mode);
+
+// Puts the file `from` in the place of `to` in one step, replacing it.
+bool rename_over(const std::string& from, const std::string& to);
+
+// Removes the file.
+bool remove_file(const std::string& path);
+
 // Starts the program, found on PATH and never in the current directory,
 // with its window hidden and the null device as its standard streams.
 // Does not wait for it.

@@ -3,7 +3,9 @@
 
 #include <errno.h>
 #include <fcntl.h>
+#include <signal.h>
 #include <spawn.h>
+#include <stdio.h>
 #include <stdlib.h>
 #include <sys/stat.h>
 #include <sys/types.h>
@@ -44,6 +46,48 @@ std::optional<std::string> search_path(const std::string& name, struct stat* st)
     start = end + 1;
   }
   return std::nullopt;
+}
+
+// While it lives, a write past the file-size limit fails with EFBIG
+// instead of killing the launcher half-way, with its temporary file left
+// behind and a non-zero status. The old disposition comes back before the
+// opener starts, so the opener does not inherit ours.
+class QuietSizeLimit {
+ public:
+  QuietSizeLimit() {
+    struct sigaction ignore = {};
+    ignore.sa_handler = SIG_IGN;
+    sigemptyset(&ignore.sa_mask);
+    saved_ = sigaction(SIGXFSZ, &ignore, &old_) == 0;
+  }
+  ~QuietSizeLimit() {
+    if (saved_) sigaction(SIGXFSZ, &old_, nullptr);
+  }
+  QuietSizeLimit(const QuietSizeLimit&) = delete;
+  QuietSizeLimit& operator=(const QuietSizeLimit&) = delete;
+
+ private:
+  struct sigaction old_;
+  bool saved_;
+};
+
+// Writes all bytes and closes the file, whatever happens.
+bool write_and_close(int fd, const unsigned char* data, std::size_t size) {
+  const QuietSizeLimit quiet;
+  bool ok = true;
+  while (size > 0) {
+    const ssize_t n = write(fd, data, size);
+    if (n < 0) {
+      if (errno == EINTR) continue;
+      ok = false;
+      break;
+    }
+    data += n;
+    size -= static_cast<std::size_t>(n);
+  }
+  // A failed close can be the first report of a failed write (NFS, full disk).
+  if (close(fd) != 0) ok = false;
+  return ok;
 }
 
 }  // namespace
@@ -98,22 +142,39 @@ bool make_dirs(const std::string& path, unsigned mode) {
 bool write_file(const std::string& path, const unsigned char* data, std::size_t size,
                 unsigned mode) {
   const int fd = open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, mode);
-  if (fd < 0) return false;
-  bool ok = true;
-  while (size > 0) {
-    const ssize_t n = write(fd, data, size);
-    if (n < 0) {
-      if (errno == EINTR) continue;
-      ok = false;
-      break;
-    }
-    data += n;
-    size -= static_cast<std::size_t>(n);
-  }
-  // A failed close can be the first report of a failed write (NFS, full disk).
-  if (close(fd) != 0) ok = false;
-  return ok;
+  return fd >= 0 && write_and_close(fd, data, size);
 }
+
+std::optional<std::string> write_beside(const std::string& path, const unsigned char* data,
+                                        std::size_t size, unsigned mode) {
+  const std::size_t slash = path.rfind('/');
+  const std::size_t name_at = slash == std::string::npos ? 0 : slash + 1;
+  // A hidden name, unique among running processes by our process id. A file
+  // of that name can only be the remains of an earlier run, killed while
+  // writing, that had the same id: then the next free name is taken.
+  const std::string stem = path.substr(0, name_at) + "." + path.substr(name_at) + "." +
+                           std::to_string(getpid());
+  for (int attempt = 0; attempt < 100; ++attempt) {
+    const std::string temp = stem + (attempt ? "-" + std::to_string(attempt) : "") + ".tmp";
+    const int fd = open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, mode);
+    if (fd < 0) {
+      if (errno == EEXIST) continue;
+      return std::nullopt;
+    }
+    if (write_and_close(fd, data, size)) return temp;
+    unlink(temp.c_str());
+    return std::nullopt;
+  }
+  return std::nullopt;
+}
+
+// No fsync first: the page is rewritten on every start, so a copy lost to a
+// crash costs nothing, and waiting for the disk would cost every start.
+bool rename_over(const std::string& from, const std::string& to) {
+  return rename(from.c_str(), to.c_str()) == 0;
+}
+
+bool remove_file(const std::string& path) { return unlink(path.c_str()) == 0; }
 
 bool start_hidden(const std::string& program, const std::vector<std::string>& args) {
   struct stat found_st;

@@ -135,6 +135,30 @@ std::wstring quote(const std::wstring& arg) {
   return out;
 }
 
+// Decimal digits by hand: std::to_wstring brings the C library's wide
+// formatting into the executable, about 13 KiB for a process id.
+std::wstring decimal(unsigned long n) {
+  std::wstring digits;
+  do {
+    digits.insert(digits.begin(), static_cast<wchar_t>(L'0' + n % 10));
+    n /= 10;
+  } while (n > 0);
+  return digits;
+}
+
+// Writes all bytes; a zero-byte write would loop for ever, so it counts as
+// a failure.
+bool write_all(const Handle& file, const unsigned char* data, std::size_t size) {
+  while (size > 0) {
+    const DWORD chunk = size > (1u << 30) ? (1u << 30) : static_cast<DWORD>(size);
+    DWORD done = 0;
+    if (!WriteFile(file.get(), data, chunk, &done, nullptr) || done == 0) return false;
+    data += done;
+    size -= done;
+  }
+  return true;
+}
+
 using TempPathFn = DWORD(WINAPI*)(DWORD, LPWSTR);
 
 }  // namespace
@@ -203,16 +227,41 @@ bool write_file(const std::string& path, const unsigned char* data, std::size_t 
                 unsigned /*mode*/) {
   Handle file(CreateFileW(wide(path).c_str(), GENERIC_WRITE, FILE_SHARE_READ, nullptr,
                           CREATE_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr));
-  if (!file.valid()) return false;
-  while (size > 0) {
-    const DWORD chunk = size > (1u << 30) ? (1u << 30) : static_cast<DWORD>(size);
-    DWORD done = 0;
-    if (!WriteFile(file.get(), data, chunk, &done, nullptr) || done == 0) return false;
-    data += done;
-    size -= done;
-  }
-  return file.close();
+  return file.valid() && write_all(file, data, size) && file.close();
 }
+
+std::optional<std::string> write_beside(const std::string& path, const unsigned char* data,
+                                        std::size_t size, unsigned /*mode*/) {
+  // Unique among running processes by our process id. A file of that name
+  // can only be the remains of an earlier run, killed while writing, that
+  // had the same id: then the next free name is taken.
+  const std::wstring stem = wide(path) + L'.' + decimal(GetCurrentProcessId());
+  for (int attempt = 0; attempt < 100; ++attempt) {
+    const std::wstring temp =
+        stem + (attempt ? L"-" + decimal(attempt) : std::wstring()) + L".tmp";
+    // Shared with no one: nothing else has any business with it before the
+    // rename. Plain attributes, because the rename carries them to the page.
+    Handle file(CreateFileW(temp.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_NEW,
+                            FILE_ATTRIBUTE_NORMAL, nullptr));
+    if (!file.valid()) {
+      if (GetLastError() == ERROR_FILE_EXISTS) continue;
+      return std::nullopt;
+    }
+    if (write_all(file, data, size) && file.close()) return narrow(temp);
+    file.close();
+    DeleteFileW(temp.c_str());
+    return std::nullopt;
+  }
+  return std::nullopt;
+}
+
+// Refused while another program holds the target open without delete
+// sharing; the caller then writes in place.
+bool rename_over(const std::string& from, const std::string& to) {
+  return MoveFileExW(wide(from).c_str(), wide(to).c_str(), MOVEFILE_REPLACE_EXISTING) != 0;
+}
+
+bool remove_file(const std::string& path) { return DeleteFileW(wide(path).c_str()) != 0; }
 
 bool start_hidden(const std::string& program, const std::vector<std::string>& args) {
   const std::wstring name = wide(program);
