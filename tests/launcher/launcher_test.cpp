@@ -3,6 +3,7 @@
 #include <errno.h>
 #include <fcntl.h>
 #include <signal.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -15,6 +16,7 @@
 #include <chrono>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <map>
 #include <set>
 #include <sstream>
@@ -70,16 +72,21 @@ struct Call {
 };
 
 // The opener writes its record under a temporary name and renames it, so a
-// record that exists is complete.
+// record that exists is complete. Given a folder for copies, it first copies
+// the file it is handed there, as a browser would read it the moment it
+// starts.
 std::string opener_script(const std::string& who, const fs::path& calls,
-                          const fs::path& release = {}) {
+                          const fs::path& release = {}, const fs::path& copies = {}) {
+  std::string copy;
+  if (!copies.empty()) copy = "cp -- \"$1\" '" + copies.string() + "'/$$\n";
   std::string wait;
   if (!release.empty()) {
     wait = "n=0; while [ ! -e '" + release.string() +
            "' ] && [ $n -lt 400 ]; do sleep 0.05; n=$((n+1)); done\n";
   }
   return "#!/bin/sh\n"
-         "PATH=/usr/bin:/bin\n"
+         "PATH=/usr/bin:/bin\n" +
+         copy +
          "fd0=$(readlink /proc/$$/fd/0 2>/dev/null || echo '?')\n"
          "fd1=$(readlink /proc/$$/fd/1 2>/dev/null || echo '?')\n"
          "fd2=$(readlink /proc/$$/fd/2 2>/dev/null || echo '?')\n" +
@@ -122,7 +129,7 @@ class Launcher : public ::testing::TestWithParam<Case> {
     char tmpl[] = "/tmp/corvantis-launcher-XXXXXX";
     ASSERT_NE(mkdtemp(tmpl), nullptr);
     root = tmpl;
-    for (const char* dir : {"bin", "calls", "out", "home", "tmp", "work", "empty"}) {
+    for (const char* dir : {"bin", "calls", "copies", "out", "home", "tmp", "work", "empty"}) {
       fs::create_directory(root / dir);
       chmod((root / dir).c_str(), 0755);
     }
@@ -155,13 +162,16 @@ class Launcher : public ::testing::TestWithParam<Case> {
     }
   }
 
-  Result run(const Case& c) {
+  // Starts the launcher as the case says, its output and errors going to
+  // out/<tag>.*; `in_child` runs in the child just before the launcher.
+  pid_t start(const Case& c, const std::string& tag,
+              const std::function<void()>& in_child = {}) {
     std::vector<std::string> env;
     for (const std::string& e : c.env) env.push_back(expand(e, root));
     std::vector<std::string> args = {LAUNCHER_PATH};
     for (const std::string& a : c.args) args.push_back(expand(a, root));
     const fs::path cwd = root / c.cwd;
-    const fs::path out = root / "out" / "stdout", err = root / "out" / "stderr";
+    const fs::path out = root / "out" / (tag + ".out"), err = root / "out" / (tag + ".err");
 
     std::vector<char*> envp, argv;
     for (std::string& e : env) envp.push_back(e.data());
@@ -178,15 +188,24 @@ class Launcher : public ::testing::TestWithParam<Case> {
           chdir(cwd.c_str()) != 0) {
         _exit(126);
       }
+      if (in_child) in_child();
       execve(LAUNCHER_PATH, argv.data(), envp.data());
       _exit(127);
     }
+    return pid;
+  }
+
+  Result finish(pid_t pid, const std::string& tag) {
     Result r;
     if (pid < 0) return r;
     r.status = wait_for(pid);
-    r.out = read_file(out);
-    r.err = read_file(err);
+    r.out = read_file(root / "out" / (tag + ".out"));
+    r.err = read_file(root / "out" / (tag + ".err"));
     return r;
+  }
+
+  Result run(const Case& c, const std::function<void()>& in_child = {}) {
+    return finish(start(c, "launcher", in_child), "launcher");
   }
 
   // Bounded wait for one process; a launcher that hangs is killed and fails.
@@ -246,7 +265,7 @@ class Launcher : public ::testing::TestWithParam<Case> {
     for (const auto& entry : fs::recursive_directory_iterator(root)) {
       const fs::path rel = fs::relative(entry.path(), root);
       const std::string top = rel.begin()->string();
-      if (top != "calls" && top != "out") out.insert(rel);
+      if (top != "calls" && top != "out" && top != "copies") out.insert(rel);
     }
     return out;
   }
@@ -379,5 +398,100 @@ TEST_F(Launcher, DoesNotWaitForTheOpener) {
   settle();
   EXPECT_EQ(calls().size(), 1u);
 }
+
+// Launchers started together, each opener copying the file it is handed the
+// moment it starts, as a browser reads it: every reader gets the whole page,
+// and nothing but the page is left.
+TEST_F(Launcher, TogetherEveryReaderSeesTheWholePage) {
+  constexpr std::size_t kLaunchers = 32;
+  write_file(root / "bin" / kOpener, opener_script("fake", root / "calls", {}, root / "copies"),
+             0755);
+  const std::set<fs::path> before = listing();
+  const Case c = {"", with({}), "work", {}, "", kCached, kCached};
+
+  // Each child blocks on the pipe until the last write end closes, so the
+  // launchers start together instead of one fork apart.
+  int gate[2];
+  ASSERT_EQ(pipe(gate), 0);
+  std::vector<pid_t> pids;
+  for (std::size_t i = 0; i < kLaunchers; ++i) {
+    pids.push_back(start(c, std::to_string(i), [&] {
+      close(gate[1]);
+      char byte;
+      while (read(gate[0], &byte, 1) < 0 && errno == EINTR) {
+      }
+      close(gate[0]);
+    }));
+  }
+  close(gate[0]);
+  close(gate[1]);
+  for (std::size_t i = 0; i < kLaunchers; ++i) {
+    const Result r = finish(pids[i], std::to_string(i));
+    EXPECT_EQ(r.status, 0) << "launcher " << i;
+    EXPECT_EQ(r.out + r.err, "") << "launcher " << i;
+  }
+  settle();
+
+  const std::string target = expand(kCached, root.string());
+  const std::vector<Call> made = calls();
+  EXPECT_EQ(made.size(), kLaunchers);
+  for (const Call& call : made) EXPECT_EQ(call.args, std::vector<std::string>{target});
+  std::size_t copies = 0;
+  for (const auto& entry : fs::directory_iterator(root / "copies")) {
+    ++copies;
+    // Compared, not printed: a failure shows the size instead of 68 KB.
+    EXPECT_TRUE(read_file(entry.path()) == page)
+        << "an opener read " << fs::file_size(entry.path()) << " bytes, not the page";
+  }
+  EXPECT_EQ(copies, kLaunchers);
+  EXPECT_TRUE(read_file(target) == page) << "the page's bytes";
+
+  std::set<fs::path> added;
+  for (const fs::path& p : listing()) {
+    if (!before.count(p)) added.insert(p);
+  }
+  EXPECT_EQ(added, (std::set<fs::path>{"cache", "cache/Tarvolen", "cache/Tarvolen/ActivitySeries",
+                                       "cache/" + kInFolders}));
+}
+
+// A write cut short by a file-size limit below the page's size: the older,
+// complete page at the target stays as it was, the launcher goes on to the
+// temporary directory (where the same limit stops it), leaves no file of its
+// own anywhere and still ends with 0 and starts the opener.
+class SizeLimit : public Launcher {
+ protected:
+  void cut_short(void (*on_limit)(int), bool older_in_temp) {
+    const std::string older =
+        "<!DOCTYPE html>\n<title>Corvantis</title>\n<p>An older copy.</p>\n</html>";
+    const fs::path cached = expand(kCached, root.string());
+    const fs::path in_temp = root / "tmp" / kPage;
+    write_file(cached, older, 0644);
+    if (older_in_temp) write_file(in_temp, older, 0644);
+    constexpr rlim_t kLimit = 4096;
+    ASSERT_GT(page.size(), kLimit);
+    const std::set<fs::path> before = listing();
+
+    const Result r = run({"", with({}), "work", {}, "", kCached, kCached}, [on_limit] {
+      signal(SIGXFSZ, on_limit);
+      const struct rlimit limit = {kLimit, kLimit};
+      setrlimit(RLIMIT_FSIZE, &limit);
+    });
+    settle();
+
+    EXPECT_EQ(r.status, 0);
+    EXPECT_EQ(r.out + r.err, "");
+    EXPECT_EQ(read_file(cached), older);
+    if (older_in_temp) EXPECT_EQ(read_file(in_temp), older);
+    EXPECT_EQ(listing(), before) << "a file was left behind";
+    const std::vector<Call> made = calls();
+    ASSERT_EQ(made.size(), 1u);
+    EXPECT_EQ(made[0].args, std::vector<std::string>{in_temp.string()});
+  }
+};
+
+TEST_F(SizeLimit, SignalIgnoredOlderPageKept) { cut_short(SIG_IGN, false); }
+
+// Left at its default, the signal would end the launcher mid-write.
+TEST_F(SizeLimit, SignalAtDefaultOlderPagesKept) { cut_short(SIG_DFL, true); }
 
 }  // namespace
