@@ -223,10 +223,13 @@ bool make_dirs(const std::string& path, unsigned /*mode*/) {
   return attrs != INVALID_FILE_ATTRIBUTES && (attrs & FILE_ATTRIBUTE_DIRECTORY);
 }
 
+// Shared with no one: while another program has the file open this fails
+// instead of emptying the file under its reader, and while the bytes go in
+// nobody can open it and read a part.
 bool write_file(const std::string& path, const unsigned char* data, std::size_t size,
                 unsigned /*mode*/) {
-  Handle file(CreateFileW(wide(path).c_str(), GENERIC_WRITE, FILE_SHARE_READ, nullptr,
-                          CREATE_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr));
+  Handle file(CreateFileW(wide(path).c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS,
+                          FILE_ATTRIBUTE_NORMAL, nullptr));
   return file.valid() && write_all(file, data, size) && file.close();
 }
 
@@ -255,8 +258,8 @@ std::optional<std::string> write_beside(const std::string& path, const unsigned 
   return std::nullopt;
 }
 
-// Refused while another program holds the target open without delete
-// sharing; the caller then writes in place.
+// Refused while another program holds the target open (on Windows without
+// the newer rename semantics, and under Wine, even with delete sharing).
 bool rename_over(const std::string& from, const std::string& to) {
   return MoveFileExW(wide(from).c_str(), wide(to).c_str(), MOVEFILE_REPLACE_EXISTING) != 0;
 }

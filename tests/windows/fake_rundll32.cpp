@@ -1,5 +1,6 @@
-// Stands in for rundll32 in the scenarios run under Wine: writes down how it
-// was started, beside itself, and ends. Nothing is opened.
+// Stands in for rundll32 in the scenarios run under Wine: copies the file it
+// is handed the moment it starts, as a browser would read it, then writes
+// down how it was started, beside itself, and ends. Nothing is opened.
 #include <windows.h>
 #include <shellapi.h>
 #include <winternl.h>
@@ -30,12 +31,58 @@ std::wstring device(DWORD which) {
   return std::wstring(name->Buffer, name->Length / sizeof(wchar_t));
 }
 
+// This program's folder, with a trailing backslash.
+std::wstring own_folder() {
+  wchar_t self[MAX_PATH];
+  const DWORD n = GetModuleFileNameW(nullptr, self, MAX_PATH);
+  const std::wstring path(self, n);
+  return path.substr(0, path.find_last_of(L'\\') + 1);
+}
+
+bool write_new(const std::wstring& path, const std::string& bytes) {
+  const HANDLE file = CreateFileW(path.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_NEW,
+                                  FILE_ATTRIBUTE_NORMAL, nullptr);
+  if (file == INVALID_HANDLE_VALUE) return false;
+  DWORD done = 0;
+  const bool ok = WriteFile(file, bytes.data(), static_cast<DWORD>(bytes.size()), &done, nullptr) &&
+                  done == bytes.size();
+  return CloseHandle(file) && ok;
+}
+
+// Copies the whole file into copy-<process id>.html beside this program. It
+// shares reading and writing but not deleting, as browsers open the files
+// they show: a writer may empty the file under it, and nothing may be
+// renamed over it while it reads. Gives what went wrong, or "ok".
+std::wstring copy_page(const wchar_t* page) {
+  const HANDLE file = CreateFileW(page, GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr,
+                                  OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
+  if (file == INVALID_HANDLE_VALUE) return L"open failed " + std::to_wstring(GetLastError());
+  // In small pieces with pauses, as a browser reads while it parses, and
+  // slowly: under Wine, launchers started together still start a good part
+  // of a second apart, and the later ones must meet the earlier openers
+  // holding the page. A writer that empties the file meanwhile shows up as
+  // a short copy.
+  std::string bytes;
+  char buf[4096];
+  DWORD got = 0;
+  while (ReadFile(file, buf, sizeof buf, &got, nullptr) && got > 0) {
+    bytes.append(buf, got);
+    Sleep(20);
+  }
+  CloseHandle(file);
+  const std::wstring copy =
+      own_folder() + L"copy-" + std::to_wstring(GetCurrentProcessId()) + L".html";
+  return write_new(copy, bytes) ? L"ok" : L"write failed";
+}
+
 }  // namespace
 
 int wmain() {
-  std::wstring out = L"cmdline=" + std::wstring(GetCommandLineW()) + L"\n";
   int argc = 0;
   wchar_t** argv = CommandLineToArgvW(GetCommandLineW(), &argc);
+  const std::wstring copied = argc >= 3 ? copy_page(argv[2]) : L"nothing handed";
+  std::wstring out = L"cmdline=" + std::wstring(GetCommandLineW()) + L"\n";
+  out += L"copy=" + copied + L"\n";
   out += L"argc=" + std::to_wstring(argc) + L"\n";
   for (int i = 0; i < argc; ++i) out += L"argv" + std::to_wstring(i) + L"=" + argv[i] + L"\n";
   LocalFree(argv);
@@ -50,17 +97,7 @@ int wmain() {
   out += L"stderr=" + device(STD_ERROR_HANDLE) + L"\n";
 
   // One record per start, named by process id, in this program's folder.
-  wchar_t self[MAX_PATH];
-  const DWORD n = GetModuleFileNameW(nullptr, self, MAX_PATH);
-  std::wstring path(self, n);
-  path = path.substr(0, path.find_last_of(L'\\') + 1) + L"started-" +
-         std::to_wstring(GetCurrentProcessId()) + L".txt";
-  const HANDLE file = CreateFileW(path.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_NEW,
-                                  FILE_ATTRIBUTE_NORMAL, nullptr);
-  if (file == INVALID_HANDLE_VALUE) return 1;
-  const std::string bytes = utf8(out);
-  DWORD done = 0;
-  WriteFile(file, bytes.data(), static_cast<DWORD>(bytes.size()), &done, nullptr);
-  CloseHandle(file);
-  return 0;
+  const std::wstring record =
+      own_folder() + L"started-" + std::to_wstring(GetCurrentProcessId()) + L".txt";
+  return write_new(record, utf8(out)) ? 0 : 1;
 }

@@ -14,10 +14,12 @@ root=$(cd "$(dirname "$0")/../.." && pwd)
 build=$(cd "${1:-$root/build}" && pwd)
 exe=$build/windows/corvantis.exe
 fake=$build/windows/tests/windows/rundll32.exe
+resource_check=$build/windows/tests/windows/resource_check.exe
+together_exe=$build/windows/tests/windows/together.exe
 page=$build/corvantis.html
 work=$build/wine-scenarios
 
-for f in "$exe" "$fake" "$page"; do
+for f in "$exe" "$fake" "$resource_check" "$together_exe" "$page"; do
   [ -f "$f" ] || { echo "wine: missing $f (run make build)"; exit 1; }
 done
 command -v wine >/dev/null || { echo "wine: wine is not installed"; exit 1; }
@@ -49,7 +51,8 @@ bat() {
 
 # Sets the folders of one scenario up. PATH, LocalAppData ("-" unsets it)
 # and the current folder are given relative to the scenario's folder.
-#   scenario NAME LOCALAPPDATA PATH CWD [ARGS...]
+# With LAUNCHES=n, n launchers are started together (see together.cpp).
+#   [LAUNCHES=n] scenario NAME LOCALAPPDATA PATH CWD [ARGS...]
 scenario() {
   local name=$1 local=$2 path=$3 cwd=$4; shift 4
   local d=$work/$name
@@ -63,6 +66,8 @@ scenario() {
       *) dirs+=("$p") ;;              # as written: relative entries
     esac
   done
+  local launch=
+  [ "${LAUNCHES:-1}" = 1 ] || launch="\"$(win "$together_exe")\" $LAUNCHES "
   local set_local="set LocalAppData="
   [ "$local" = - ] || set_local="set LocalAppData=$(win "$d/$local")"
   bat "$d/run.bat" \
@@ -71,7 +76,7 @@ scenario() {
     "set TMP=$(win "$d/tmp")\\" \
     "set TEMP=$(win "$d/tmp")\\" \
     "cd /d \"$(win "$d/$cwd")\"" \
-    "\"$(win "$exe")\"$(printf ' %s' "$@")"
+    "$launch\"$(win "$exe")\"$(printf ' %s' "$@")"
 }
 
 run_all() {
@@ -103,6 +108,8 @@ check() {
 # The record of the one start in the scenario, or nothing.
 records() { find "$work/$1" -name 'started-*.txt' | sort; }
 field() { grep -m1 "^$2=" "$1" | cut -d= -f2-; }
+# The copy that the opener of a record made of the file it was handed.
+copy_of() { local id=${1##*/started-}; printf '%s/copy-%s.html' "$(dirname "$1")" "${id%.txt}"; }
 is_null_device() { [ "$1" = '\Device\Null' ] || [[ "$1" == *'\dev\null' ]]; }
 
 # expect NAME PAGE OPENED: PAGE is where the page must be (relative to the
@@ -115,7 +122,8 @@ expect() {
   # The page is the only file the launcher leaves behind.
   local added
   added=$(find "$d" -type f | sort | comm -13 "$d/before.list" - |
-    grep -v -e '/bin/started-[0-9]*\.txt$' -e '/wine\.log$' -e '/status$' -e '/before\.list$')
+    grep -v -e '/bin/started-[0-9]*\.txt$' -e '/bin/copy-[0-9]*\.html$' \
+      -e '/wine\.log$' -e '/status$' -e '/before\.list$')
   check "$name" "no other file written (got: $added)" \
     [ -z "$added" -o "$added" = "$d/$rel" ]
 
@@ -129,6 +137,8 @@ expect() {
   [ "${#recs[@]}" = 1 ] || return
   local r=${recs[0]} target
   target=$(win "$d/$rel")
+  check "$name" "the opener read the whole page ($(field "$r" copy))" \
+    cmp -s "$page" "$(copy_of "$r")"
   check "$name" "started from the PATH folder" [ "$(dirname "$r")" = "$d/bin" ]
   local quoted=$target
   [[ "$target" == *' '* ]] && quoted="\"$target\""
@@ -169,6 +179,9 @@ scenario same-file-in-cwd 'local' '/bin' bin
 # Relative entries name folders below the current one: never searched.
 scenario relative-entries-skipped 'local' '.;bin;.\bin' .
 scenario arguments-ignored 'local' '/bin' cwd --help '"C:\other place\x.html"' /quiet
+# Launchers started together, each opener reading the page at once.
+together=16
+LAUNCHES=$together scenario together 'local' '/bin' cwd
 
 echo "wine: running $(ls -d "$work"/*/ | wc -l) scenarios"
 run_all
@@ -185,6 +198,40 @@ expect different-bat-in-cwd "local/$in_folders" no
 expect same-file-in-cwd "local/$in_folders" yes
 expect relative-entries-skipped "local/$in_folders" no
 expect arguments-ignored "local/$in_folders" yes
+
+# Every opener read the whole page. A launcher whose rename was refused,
+# because an opener held the page open, and that could not write in place
+# either, wrote to the temporary directory: whole there too, and nothing
+# else is left.
+d=$work/together
+in_temp=tmp/TVE_Activity_Series.html
+check together "exit status of every launcher 0" [ "$(cat "$d/status")" = 0 ]
+check together "page equals the built page" cmp -s "$page" "$d/local/$in_folders"
+mapfile -t recs < <(records together)
+check together "$together openers started (got ${#recs[@]})" [ "${#recs[@]}" = "$together" ]
+for r in "${recs[@]}"; do
+  handed=$(field "$r" argv2)
+  check together "${r##*/}: handed a page the launcher wrote ($handed)" \
+    [ "$handed" = "$(win "$d/local/$in_folders")" -o "$handed" = "$(win "$d/$in_temp")" ]
+  check together "${r##*/}: read the whole page ($(field "$r" copy))" \
+    cmp -s "$page" "$(copy_of "$r")"
+done
+[ -e "$d/$in_temp" ] && check together "page in the temporary directory equals the built page" \
+  cmp -s "$page" "$d/$in_temp"
+added=$(find "$d" -type f | sort | comm -13 "$d/before.list" - |
+  grep -v -e '/bin/started-[0-9]*\.txt$' -e '/bin/copy-[0-9]*\.html$' \
+    -e '/wine\.log$' -e '/status$' -e '/before\.list$' -e "^$d/$in_temp\$")
+check together "no other file written (got: $added)" [ "$added" = "$d/local/$in_folders" ]
+
+# The launcher's icon, version information and manifest, read back by a
+# Windows program.
+report=$work/resources.txt
+timeout 60 wine "$resource_check" "$(win "$exe")" >"$report" 2>/dev/null </dev/null
+status=$?
+check resources "resource_check ended with 0 (got $status)" [ "$status" = 0 ]
+while read -r verdict what; do
+  check resources "$what" [ "$verdict" = ok ]
+done < <(tr -d '\r' <"$report")
 
 for f in "${failures[@]}"; do echo "FAIL $f"; done
 echo "wine: $passed checks passed, $failed failed"
