@@ -25,7 +25,13 @@ build-posix: $(BUILD)/CMakeCache.txt
 build-windows: $(WINBUILD)/CMakeCache.txt
 	cmake --build $(WINBUILD) -j $(JOBS)
 
-run: build-posix
+# Installs only the build tools, and only those missing; builds the
+# launcher alone, so that neither the tests' libraries nor the Windows
+# cross-compiler are needed.
+run:
+	bash scripts/install.sh build
+	$(MAKE) $(BUILD)/CMakeCache.txt
+	cmake --build $(BUILD) --target corvantis -j $(JOBS)
 	./$(BUILD)/corvantis
 
 install:
