@@ -258,8 +258,8 @@ std::optional<std::string> write_beside(const std::string& path, const unsigned 
   return std::nullopt;
 }
 
-// Refused while another program holds the target open (on Windows without
-// the newer rename semantics, and under Wine, even with delete sharing).
+// Refused while another program holds the target open: on Windows at
+// least when it does not share deletion, under Wine whatever it shares.
 bool rename_over(const std::string& from, const std::string& to) {
   return MoveFileExW(wide(from).c_str(), wide(to).c_str(), MOVEFILE_REPLACE_EXISTING) != 0;
 }
