@@ -127,23 +127,25 @@ if (!existsSync(posix) || !existsSync(page)) {
     execFileSync('cc', ['-O2', '-s', '-o', minimal, src], { stdio: 'inherit' });
 
     const files = [posix, minimal, '/bin/true'];
-    const rounds = 5;
-    const runs = 100;
+    const rounds = 20;
+    const runs = 30;
     let times;
     let how;
     if (hasHyperfine()) {
-      // Rounds, so that a change of load on a shared machine falls on both
-      // programs alike instead of on whichever ran second.
+      // Short rounds, in turn forwards and backwards, so that a change of
+      // load on a shared machine falls on every program alike instead of on
+      // whichever ran last.
       times = files.map(() => []);
       const json = join(scratch, 'times.json');
       for (let r = 0; r < rounds; r += 1) {
-        execFileSync('hyperfine', ['-N', '--warmup', '20', '--runs', String(runs), '--export-json', json, ...files], {
+        const order = r % 2 ? [...files.keys()].reverse() : [...files.keys()];
+        execFileSync('hyperfine', ['-N', '--warmup', '5', '--runs', String(runs), '--export-json', json, ...order.map((k) => files[k])], {
           env,
           // Its warnings about outliers on a busy machine are noise here;
           // an error still stops the benchmark with hyperfine's message.
           stdio: ['ignore', 'ignore', 'pipe'],
         });
-        JSON.parse(readFileSync(json, 'utf8')).results.forEach((res, k) => times[k].push(...res.times));
+        JSON.parse(readFileSync(json, 'utf8')).results.forEach((res, i) => times[order[i]].push(...res.times));
       }
       how = `hyperfine, ${rounds} rounds of ${runs} runs each`;
     } else {
