@@ -2,6 +2,6 @@
 return {
   parseEquation, parseSpecies, balance, eqHTML, atomTable, oxNums, fmtON,
   halfMethod, fHTML, spHTML, hh, gcd, lcm,
-  coefs, sumHalves,
+  coefs, sumHalves, electrode,
 };
 })();

@@ -31,14 +31,11 @@ function combine(c, a) {
   };
 }
 
+// The engine decides the electrode: a conducting solid that takes part,
+// else platinum.
 function elec(h) {
-  const metal = (sp) => {
-    const els = Object.keys(sp.counts);
-    return !sp.e && sp.charge === 0 && els.length === 1
-      && ELS.some((x) => x.s === els[0] && x.m === 'Metal');
-  };
-  const sp = h.L.concat(h.R).find(metal);
-  return sp ? sp.f : 'inert Pt';
+  const { el } = B.electrode(h.L, h.R);
+  return el ? B.fHTML(el) : 'inert Pt';
 }
 
 function cell() {
@@ -46,19 +43,16 @@ function cell() {
   const a = HR[$('#ano').value];
   if (c === a) {
     $('#cOut').innerHTML = '<p class="muted">Choose two different half-reactions.</p>';
+    cond(c, a);
     return;
   }
-  const E = c.v - a.v;
+  // E°cell is the difference of the two E° as shown (whole millivolts), and
+  // ΔG°, K and the conditions below all start from it.
+  const mv = shownMv(c.v) - shownMv(a.v);
   const r = combine(c, a);
-  const dG = -r.n * F * E / 1000;
-  const lnK = r.n * F * E / (Rg * T);
-  const lgK = lnK / Math.LN10;
-  // The exponent keeps toFixed's own hyphen-minus.
-  const K = Math.abs(lgK) < 4 ? (10 ** lgK).toPrecision(3) : `10<sup>${lgK.toFixed(1)}</sup>`;
-  // Shown rounded to four decimals first, so 1.1037 reads +1.104; ΔG° and K
-  // use the unrounded difference.
-  const es = fv(Number(E.toFixed(4)));
-  const ok = E > 0;
+  const K = powText(lgKOf(r.n, mv, T));
+  const es = mvText(mv);
+  const ok = mv > 0;
   $('#cOut').innerHTML = `<div class="res">E°<sub>cell</sub> = ${es} V — `
     + (ok ? '<span class="okt">spontaneous as written (galvanic cell)</span>'
       : '<span class="badt">not spontaneous as written; the reverse reaction is spontaneous (or it needs electrolysis)</span>')
@@ -67,10 +61,11 @@ function cell() {
     + `<li><b>Anode (oxidation):</b> reverse of ${hrHTML(a)} &nbsp; E° = ${fv(a.v)} V (do not change its sign; it is subtracted)</li>`
     + `<li>E°<sub>cell</sub> = E°<sub>cathode</sub> − E°<sub>anode</sub> = (${fv(c.v)}) − (${fv(a.v)}) = <b>${es} V</b></li>`
     + `<li>Overall reaction (electrons equalised, ${r.n} e⁻ transferred): <b>${B.hh(r.A, r.B)}</b></li>`
-    + `<li>ΔG° = −nFE° = −${r.n} × 96 485 × (${es}) = <b>${dG < 0 ? '−' : '+'}${Math.abs(dG).toFixed(1)} kJ/mol</b></li>`
+    + `<li>ΔG° = −nFE° = −${r.n} × 96 485 × (${es}) = <b>${dgText(r.n, mv)} kJ/mol</b></li>`
     + `<li>K = e<sup>nFE°/RT</sup> ≈ <b>${K}</b> at 25 °C</li></ol>`
     + (ok ? '<p class="muted small">Cell notation: anode | anode solution || cathode solution | cathode. '
       + `Electrons flow through the wire from the anode (${elec(a)} electrode) to the cathode (${elec(c)} electrode).</p>` : '');
+  cond(c, a);
 }
 
 $('#cat').addEventListener('change', cell);

@@ -85,13 +85,15 @@ const cases = [
     note: null,
   },
   {
+    // The E° are shown rounded (0.7996 as +0.800, 0.7973 as +0.797), and
+    // E°cell, ΔG° and K follow from the shown figures.
     name: 'silver cathode, mercury(I) anode: tiny E°, plain K', cat: 16, ano: 17,
-    res: res('+0.002', true),
+    res: res('+0.003', true),
     steps: {
-      2: s3('+0.800', '+0.797', '+0.002'),
+      2: s3('+0.800', '+0.797', '+0.003'),
       3: s4(2, `${cf(2)}Ag<sup>+</sup> + ${cf(2)}Hg → ${cf(2)}Ag + Hg<sub>2</sub><sup>2+</sup>`),
-      4: s5(2, '+0.002', '−0.4'),
-      5: s6('1.20'),
+      4: s5(2, '+0.003', '−0.6'),
+      5: s6('1.26'),
     },
     note: note('Hg', 'Ag'),
   },
@@ -155,10 +157,32 @@ const cases = [
     note: note('Pb', 'Ag'),
   },
   {
-    name: 'lead dioxide over calomel: an ion couple is inert Pt', cat: 7, ano: 25,
+    name: 'lead dioxide over calomel: the dioxide is the electrode', cat: 7, ano: 25,
     res: res('+1.187', true),
     steps: {},
-    note: note('Hg', 'inert Pt'),
+    note: note('Hg', 'PbO<sub>2</sub>'),
+  },
+  {
+    name: 'lead–acid cell: lead dioxide cathode, lead anode under its sulfate', cat: 4, ano: 37,
+    res: res('+2.050', true),
+    steps: {
+      2: s3('+1.691', '−0.359', '+2.050'),
+      3: s4(2, `PbO<sub>2</sub> + ${cf(2)}SO<sub>4</sub><sup>2−</sup> + ${cf(4)}H<sup>+</sup> + Pb → ${cf(2)}PbSO<sub>4</sub> + ${cf(2)}H<sub>2</sub>O`),
+      4: s5(2, '+2.050', '−395.6'),
+    },
+    note: note('Pb', 'PbO<sub>2</sub>'),
+  },
+  {
+    name: 'two operands of two decimals: E°cell still to the millivolt', cat: 9, ano: 12,
+    res: res('+0.150', true),
+    steps: { 2: s3('+1.33', '+1.18', '+0.150'), 4: s5(6, '+0.150', '−86.8') },
+    note: note('Pt', 'inert Pt'),
+  },
+  {
+    name: 'a stored 0.5355 shown as +0.535: E°cell from the shown figures', cat: 9, ano: 21,
+    res: res('+0.795', true),
+    steps: { 2: s3('+1.33', '+0.535', '+0.795') },
+    note: note('inert Pt', 'inert Pt'),
   },
 ];
 
