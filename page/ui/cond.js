@@ -67,7 +67,7 @@ function readNum(text) {
   let t = text.replace(/\s+/g, '').replace(/[−–]/g, '-')
     .replace(/[⁺⁻]?[⁰¹²³⁴⁵⁶⁷⁸⁹]+/g, (s) => '^' + [...s].map((c) => (c === '⁻' ? '-' : c === '⁺' ? '+' : SUPS.indexOf(c))).join(''));
   if (!t.includes('.') && t.split(',').length === 2) t = t.replace(',', '.');
-  const m = /^([+-]?)(?:(\d+\.?\d*|\.\d+)(?:[eE]([+-]?\d{1,3})|[×xX*·]10\^([+-]?\d{1,3}))?|10\^([+-]?\d{1,3}))$/.exec(t);
+  const m = /^([+-]?)(?:(\d+\.?\d*|\.\d+)(?:[eE]([+-]?\d{1,6})|[×xX*·]10\^([+-]?\d{1,6}))?|10\^([+-]?\d{1,6}))$/.exec(t);
   if (!m) return null;
   const mant = m[2] === undefined ? 1 : Number(m[2]);
   const exp = Number(m[3] ?? m[4] ?? m[5] ?? 0);
@@ -157,7 +157,7 @@ function cond(c, a) {
   plan = condPlan(c, a);
   const notQ = { s: [], l: [] };
   for (const sp of plan.out) (srcOf(sp) === 'H2O' ? notQ.l : notQ[stateOf(sp)]).push(sp);
-  const list = (sps, st) => sps.map((sp) => `${uni(sp)}(${st})`).join(' and ');
+  const list = (sps, st) => sps.map((sp) => `${uni(sp)}(${st})`).join(', ').replace(/, ([^,]*)$/, ' and $1');
   const pure = (sps, st, what) => sps.length && `${list(sps, st)} ${sps.length > 1 ? `are pure ${what}s` : `is a pure ${what}`}`;
   const liquids = notQ.l.filter((sp) => srcOf(sp) !== 'H2O');
   const outText = [
@@ -168,8 +168,8 @@ function cond(c, a) {
   $('#nIn').innerHTML = plan.fields.map((f, i) => `<div class="nf" data-k="${f.key}">`
     + `<label for="nc${i}">${f.label}</label>`
     + `<input id="nc${i}" class="nc" value="1" autocomplete="off" spellcheck="false" aria-describedby="ne${i}">`
-    + (f.ph ? `<span class="nor">or</span><label for="np${i}">${f.phLabel}</label>`
-      + `<input id="np${i}" class="np" value="${f.ph === 'H' ? 0 : PKW}" autocomplete="off" spellcheck="false" aria-describedby="ne${i}">` : '')
+    + (f.ph ? `<span class="nph"><span class="nor">or</span><label for="np${i}">${f.phLabel}</label>`
+      + `<input id="np${i}" class="np" value="${f.ph === 'H' ? 0 : PKW}" autocomplete="off" spellcheck="false" aria-describedby="ne${i}"></span>` : '')
     + `<span class="nerr" id="ne${i}"></span></div>`).join('')
     + (outText.length ? `<p class="muted small">${outText.join('; ')}: activity 1, so ${plan.out.length > 1 ? 'they do' : 'it does'} not enter Q.</p>` : '');
   $$('#nIn .nf').forEach((g) => {
