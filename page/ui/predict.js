@@ -51,8 +51,8 @@ function eDisagrees(m, s) {
   return (cm.v < cs.v) !== (idx(m) < idx(s)) ? { cm, cs } : null;
 }
 
-// E°cell as the calculator shows it.
-const fcell = (v) => fv(Number(v.toFixed(4)));
+// E°cell as the calculator shows it: the difference of the two E° as shown.
+const fcell = (cathode, anode) => mvText(shownMv(cathode) - shownMv(anode));
 
 // The metal's other couples, to an ion of its own other than its ACT ion.
 function otherCouples(mm) {
@@ -67,7 +67,7 @@ function eNote(m, s, mm, ss, { cm, cs }) {
   const pair = `E° of ${ionM}/${m} (${fv(cm.v)} V) lies ${cm.v > cs.v ? 'above' : 'below'} E° of ${ionS}/${s} (${fv(cs.v)} V)`;
   let h = `<p class="note2">The activity series and E° disagree here: ${pair}`;
   if (cm.v > cs.v) {
-    h += `, so by E° ${ionS} ions cannot oxidise ${m} to ${ionM} (E°<sub>cell</sub> = ${fcell(cs.v - cm.v)} V).`;
+    h += `, so by E° ${ionS} ions cannot oxidise ${m} to ${ionM} (E°<sub>cell</sub> = ${fcell(cs.v, cm.v)} V).`;
     // A lower couple of the same metal may still be within reach.
     const alt = otherCouples(mm).filter((x) => x.v < cs.v).sort((x, y) => x.v - y.v).pop();
     if (alt) {
@@ -75,11 +75,11 @@ function eNote(m, s, mm, ss, { cm, cs }) {
       const e = cs.v - alt.v;
       const eq = predEq(m, { ion: altIon }, ss, s);
       h += ` They oxidise it only to ${B.fHTML(alt.L[0])}${e < 0.01 ? ', and only barely' : ''}`
-        + ` (E°<sub>cell</sub> = ${fcell(e)} V)${eq ? `: ${eq}` : ''}.`;
+        + ` (E°<sub>cell</sub> = ${fcell(cs.v, alt.v)} V)${eq ? `: ${eq}` : ''}.`;
     }
   } else {
     const eq = predEq(m, mm, ss, s);
-    h += `, so by E° ${m} does reduce ${ionS} ions (E°<sub>cell</sub> = ${fcell(cs.v - cm.v)} V)${eq ? `: ${eq}` : ''}.`;
+    h += `, so by E° ${m} does reduce ${ionS} ions (E°<sub>cell</sub> = ${fcell(cs.v, cm.v)} V)${eq ? `: ${eq}` : ''}.`;
   }
   return h + '</p>';
 }

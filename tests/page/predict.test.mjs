@@ -45,7 +45,7 @@ const CU2 = 'Cu<sup>2+</sup>';
 const HG_AG = '<p class="note2">The activity series and E° disagree here: E° of Hg<sup>2+</sup>/Hg (+0.851 V) lies above '
   + 'E° of Ag<sup>+</sup>/Ag (+0.800 V), so by E° Ag<sup>+</sup> ions cannot oxidise Hg to Hg<sup>2+</sup> '
   + '(E°<sub>cell</sub> = −0.051 V). They oxidise it only to Hg<sub>2</sub><sup>2+</sup>, and only barely '
-  + `(E°<sub>cell</sub> = +0.002 V): ${cf(2)}Hg + ${cf(2)}Ag<sup>+</sup> <span class="arr">→</span> Hg<sub>2</sub><sup>2+</sup> + ${cf(2)}Ag.</p>`;
+  + `(E°<sub>cell</sub> = +0.003 V): ${cf(2)}Hg + ${cf(2)}Ag<sup>+</sup> <span class="arr">→</span> Hg<sub>2</sub><sup>2+</sup> + ${cf(2)}Ag.</p>`;
 const AG_HG = '<p class="note2">The activity series and E° disagree here: E° of Ag<sup>+</sup>/Ag (+0.800 V) lies below '
   + 'E° of Hg<sup>2+</sup>/Hg (+0.851 V), so by E° Ag does reduce Hg<sup>2+</sup> ions (E°<sub>cell</sub> = +0.051 V): '
   + `${cf(2)}Ag + Hg<sup>2+</sup> <span class="arr">→</span> ${cf(2)}Ag<sup>+</sup> + Hg.</p>`;
@@ -267,8 +267,8 @@ describe('where the series and E° disagree', () => {
   const rows = [
     { m: 'Hg', s: 'Ag', note: 'The activity series and E° disagree here: E° of Hg2+/Hg (+0.851 V) lies above E° of Ag+/Ag (+0.800 V), '
       + 'so by E° Ag+ ions cannot oxidise Hg to Hg2+ (E°cell = −0.051 V). They oxidise it only to Hg22+, and only barely '
-      + '(E°cell = +0.002 V): 2Hg + 2Ag+ → Hg22+ + 2Ag.',
-      cells: [[16, 15, '−0.051'], [16, 17, '+0.002']] },
+      + '(E°cell = +0.003 V): 2Hg + 2Ag+ → Hg22+ + 2Ag.',
+      cells: [[16, 15, '−0.051'], [16, 17, '+0.003']] },
     { m: 'Ag', s: 'Hg', note: 'The activity series and E° disagree here: E° of Ag+/Ag (+0.800 V) lies below E° of Hg2+/Hg (+0.851 V), '
       + 'so by E° Ag does reduce Hg2+ ions (E°cell = +0.051 V): 2Ag + Hg2+ → 2Ag+ + Hg.',
       cells: [[15, 16, '+0.051']] },
