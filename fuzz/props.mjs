@@ -27,6 +27,7 @@ const HALF = [
 function readerTemplate(msg, unknown) {
   const u = /^Unknown element "([A-Z][a-z]?)"$/.exec(msg);
   if (u) return unknown.has(u[1]);
+  if (/^A number alone is not a formula: [\d.,]*\d[\d.,]*$/.test(msg)) return true;
   if (!msg.startsWith('Unexpected "')) return false;
   const cp = msg.codePointAt(12);
   const ch = String.fromCodePoint(cp);

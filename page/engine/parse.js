@@ -62,6 +62,10 @@ function mapChars(s) {
     } else if (c === 0x207A || c === 0x207B) {
       buf[k++] = 94;
       buf[k++] = c === 0x207A ? 43 : 45;
+    } else if (c === 0x2212) {
+      // The page itself writes charges with the typographic minus, so text
+      // copied from it reads back.
+      buf[k++] = 45;
     } else if (c === 42 || c === 0xB7 || c === 0x2022 || c === 0x2219) {
       buf[k++] = 46;
     } else {
@@ -243,8 +247,21 @@ function parseGroup(s) {
   return scanGroup(s, Number, 1);
 }
 
+// Digits, points and commas only, with a digit among them: a coefficient or
+// multiplier standing where a formula should be, as in H2 + 2 -> H2O.
+function isNumberText(t) {
+  let digit = false;
+  for (let i = 0; i < t.length; i++) {
+    const c = t.charCodeAt(i);
+    if (isDigit(c)) digit = true;
+    else if (c !== 46 && c !== 44) return false;
+  }
+  return digit;
+}
+
 function parseSpecies(raw) {
-  let t = cleanSp(raw == null ? '' : String(raw));
+  if (typeof raw !== 'string') throw new Error('Give the formula as text.');
+  let t = cleanSp(raw);
   let state = '';
   if (t[t.length - 1] === ')') {
     const tail = t.slice(-4).toLowerCase();
@@ -263,6 +280,7 @@ function parseSpecies(raw) {
   }
   t = noWS(kept);
   if (!t) throw new Error('Empty formula');
+  if (isNumberText(t)) throw new Error(`A number alone is not a formula: ${t}`);
   const f = markDecimals(t);
 
   const counts = {};
@@ -341,6 +359,10 @@ function findArrow(s) {
     const c = s[i];
     if (c === '⇌' || c === '⟶' || c === '→') return [i, 1];
     if (c === '<' && s[i + 1] === '=' && s[i + 2] === '>') return [i, 3];
+    // "-->" and "==>" are arrows only after whitespace (or at the start):
+    // in compact text the first "-" belongs to a charge, as in Ag++e-->Ag.
+    const long = s[i + 1] === c && s[i + 2] === '>' && (i === 0 || isWS(s.charCodeAt(i - 1)));
+    if (long && (c === '-' || c === '=')) return [i, 3];
     if (c === '-' && s[i + 1] === '>') return [i, 2];
     if (c === '=') return [i, s[i + 1] === '>' ? 2 : 1];
   }
@@ -414,21 +436,36 @@ function coefAt(t) {
 
 // The species of a side's terms, in written order. The balancer finds its
 // own coefficients; the written ones are only collected, as digit texts
-// ('' for none), when `digits` is given.
-function readSide(side, compact, digits) {
+// ('' for none), when `digits` is given. The side starts at `at` in the
+// equation's text: a term that cannot be read fails with its message and,
+// in `at` of the error, the place in the text to point at, the character
+// the message names where the term holds it, otherwise the whole term.
+function readSide(side, compact, at, digits) {
   const out = [];
+  let from = 0;
   for (const piece of compact ? splitCompact(side) : splitSpaced(side)) {
+    const start = side.indexOf(piece, from);
+    from = start + piece.length;
     const t = piece.trim();
     if (!t) continue;
     const c = coefAt(t);
-    out.push(parseSpecies(c ? t.slice(c[1]) : t));
+    try {
+      out.push(parseSpecies(c ? t.slice(c[1]) : t));
+    } catch (err) {
+      const begin = at + start + piece.indexOf(t);
+      const named = /^(?:Unexpected|Unknown element) "([^"]+)"/.exec(err.message);
+      const k = named ? t.indexOf(named[1]) : -1;
+      err.at = k < 0 ? [begin, begin + t.length] : [begin + k, begin + k + named[1].length];
+      throw err;
+    }
     if (digits) digits.push(c ? t.slice(0, c[0]) : '');
   }
   return out;
 }
 
 function readEquation(eq, digits) {
-  let s = eq == null ? '' : String(eq);
+  if (typeof eq !== 'string') throw new Error('Give the equation as text.');
+  let s = eq;
   const a = findArrow(s);
   if (a) s = s.slice(0, a[0]) + ARROW + s.slice(a[0] + a[1]);
   const cut = s.indexOf(ARROW);
@@ -436,8 +473,8 @@ function readEquation(eq, digits) {
     throw new Error('Use an arrow (->) between reactants and products.');
   }
   const compact = !/\s/.test(s.trim());
-  const L = readSide(s.slice(0, cut), compact, digits && digits.L);
-  const R = readSide(s.slice(cut + 1), compact, digits && digits.R);
+  const L = readSide(s.slice(0, cut), compact, 0, digits && digits.L);
+  const R = readSide(s.slice(cut + 1), compact, cut + (a ? a[1] : 1), digits && digits.R);
   if (!L.length || !R.length) throw new Error('Both sides need at least one substance.');
   const ids = (side) => side.map(spKey).sort();
   const l = ids(L);

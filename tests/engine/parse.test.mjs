@@ -1,6 +1,7 @@
 import { test, describe } from 'node:test';
 import assert from 'node:assert/strict';
 import fc from 'fast-check';
+import { readFileSync } from 'node:fs';
 import { loadEngine, engineSource } from './load.mjs';
 
 const { BAL, SRP } = loadEngine();
@@ -26,7 +27,7 @@ const MSG = {
 // Every message the reader may raise.
 const READER_MESSAGE = new RegExp(
   `^(${Object.values(MSG).map((m) => m.replace(/[.()>-]/g, '\\$&')).join('|')}` +
-  '|Unknown element "[A-Z][a-z]?"|Unexpected "(.|[\\ud800-\\udbff][\\udc00-\\udfff])" in [^]*)$',
+  '|A number alone is not a formula: [\\d.,]+|Unknown element "[A-Z][a-z]?"|Unexpected "(.|[\\ud800-\\udbff][\\udc00-\\udfff])" in [^]*)$',
 );
 
 const ELECTRON = { f: 'e', counts: {}, charge: -1, state: '', e: true };
@@ -54,6 +55,12 @@ describe('parseSpecies', () => {
     ['[Fe(CN)6]^4-', '[Fe(CN)6]', [['Fe', 1], ['C', 6], ['N', 6]], -4, ''],
     ['Fe3⁺', 'Fe3', [['Fe', 3]], 1, ''],
     ['Fe(S)', 'Fe', [['Fe', 1]], 0, 's'],
+    // the typographic minus that the page itself writes
+    ['Cl−', 'Cl', [['Cl', 1]], -1, ''],
+    ['MnO4−', 'MnO4', [['Mn', 1], ['O', 4]], -1, ''],
+    ['SO₄²−', 'SO4', [['S', 1], ['O', 4]], -2, ''],
+    ['Cr2O72−', 'Cr2O7', [['Cr', 2], ['O', 7]], -2, ''],
+    ['Fe^3−', 'Fe', [['Fe', 1]], -3, ''],
     ['CuSO4·5H2O', 'CuSO4.5H2O', [['Cu', 1], ['S', 1], ['O', 9], ['H', 10]], 0, ''],
     ['CuSO4*5H2O', 'CuSO4.5H2O', [['Cu', 1], ['S', 1], ['O', 9], ['H', 10]], 0, ''],
     ['Al2(SO4)3·18H2O', 'Al2(SO4)3.18H2O', [['Al', 2], ['S', 3], ['O', 30], ['H', 36]], 0, ''],
@@ -105,7 +112,11 @@ describe('parseSpecies', () => {
 
   const failures = [
     ['Fe(aq)^3+', 'Unexpected "a" in Fe(aq)'],
-    ['Cl−', 'Unexpected "−" in Cl−'],
+    ['H2−O', 'Unexpected "-" in H2-O'],
+    ['2', 'A number alone is not a formula: 2'],
+    ['0.5', 'A number alone is not a formula: 0.5'],
+    ['₂ (aq)', 'A number alone is not a formula: 2'],
+    ['2+', 'A number alone is not a formula: 2'],
     ['Fe+3', 'Unexpected "+" in Fe+3'],
     ['CaSO4·½H2O', 'Unexpected "½" in ½H2O'],
     ['CaSO4⋅H2O', 'Unexpected "⋅" in CaSO4⋅H2O'],
@@ -151,7 +162,12 @@ describe('parseEquation', () => {
     ['H2 + O2 + -> H2O', 'H2, O2', 'H2O'],
     ['2 H2 + O2 -> 2 H2O', 'H2, O2', 'H2O'],
     ['H2 + 0.5O2 -> H2O', 'H2, 0,5O2', 'H2O'],
-    ['H2 + O2 --> H2O', 'H2, O2 -1', 'H2O'],
+    ['H2 + O2 --> H2O', 'H2, O2', 'H2O'],
+    ['H2 + O2 ==> H2O', 'H2, O2', 'H2O'],
+    ['Ag+ + e-->Ag', 'Ag 1, e', 'Ag'],
+    ['H2+O2-->H2O', 'H2, O -2', 'H2O'],
+    ['H2 + O2 ---> H2O', 'H2, O2 -2', 'H2O'],
+    ['MnO4− + 8H+ + 5e− → Mn2+ + 4H2O', 'MnO4 -1, H 1, e', 'Mn 2, H2O'],
     ['H2\u00a0+\u00a0O2\t->\nH2O', 'H2, O2', 'H2O'],
     ['+H2+2(OH)+[Fe]=H2O', 'H2, (OH), [Fe]', 'H2O'],
     ['Cu^2+ + 2e -> Cu(s)', 'Cu 2, e', 'Cu'],
@@ -178,6 +194,10 @@ describe('parseEquation', () => {
     ['H2 + O2 = H2O = H2O2', 'Unexpected "=" in H2O=H2O2'],
     ['H2 + O2 -> H2O -> H2O2', 'Unexpected "-" in H2O->H2O2'],
     ['-> H2O', MSG.sides],
+    ['--> H2O', MSG.sides],
+    ['Ag++e-->Ag', 'Unexpected "+" in Ag++e'],
+    ['H2 + 2 -> H2O', 'A number alone is not a formula: 2'],
+    ['H2 + O2 -> 2', 'A number alone is not a formula: 2'],
     ['H2O ->', MSG.sides],
     [' + -> + ', MSG.sides],
     ['H2O(l) -> H2O(g)', MSG.same],
@@ -254,7 +274,7 @@ function stepwise(s) {
   s = s.replace(/[₀-₉]/g, (c) => String(c.charCodeAt(0) - 0x2080));
   s = s.replace(/[⁰¹²³⁴⁵⁶⁷⁸⁹]+/g, (r) => `^${[...r].map((c) => SUP.indexOf(c)).join('')}`);
   s = s.replace(/\^\{([^}]*)\}/g, '^$1');
-  s = s.replace(/⁺/g, '^+').replace(/⁻/g, '^-');
+  s = s.replace(/⁺/g, '^+').replace(/⁻/g, '^-').replace(/−/g, '-');
   s = s.replace(/\^\s*\^/g, '^');
   s = s.replace(/\^(\d+)\^([+-])/g, '^$1$2');
   s = s.replace(/[·•∙*]/g, '.');
@@ -266,14 +286,14 @@ describe('normalising', () => {
   const cases = [
     ['SO₄²⁻', 'SO4^2-'], ['Fe¹⁰⁺', 'Fe^10+'], ['Fe^{3+}', 'Fe^3+'], ['Fe^{3+', 'Fe^{3+'], ['^{^{2}+}', '^{2+}'],
     ['Fe^ ^+', 'Fe^+'], ['Fe^^^+', 'Fe^^+'], ['Fe^2^+', 'Fe^2+'], ['a·b•c∙d*e', 'a.b.c.d.e'], ['  H2O　', 'H2O'],
-    ['Cl−', 'Cl−'], ['H⋅½', 'H⋅½'],
+    ['Cl−', 'Cl-'], ['H⋅½', 'H⋅½'],
   ];
   for (const [input, want] of cases) {
     test(`${JSON.stringify(input)} becomes ${JSON.stringify(want)}`, () => assert.equal(X.cleanSp(input), want));
   }
 
   test('the one-pass rewrites agree with the rewrites one by one', () => {
-    const pieces = ['^', '{', '}', '²', '³', '¹', '⁰', '⁹', '₂', '₀', '⁺', '⁻', '+', '-', '2', ' ', '\u00a0', '·', '•',
+    const pieces = ['^', '{', '}', '²', '³', '¹', '⁰', '⁹', '₂', '₀', '⁺', '⁻', '−', '+', '-', '2', ' ', '\u00a0', '·', '•',
       '∙', '*', '.', 'H', '😀'];
     const text = fc.array(fc.constantFrom(...pieces), { maxLength: 16 }).map((a) => a.join(''));
     fc.assert(fc.property(text, (s) => X.cleanSp(s) === stepwise(s)), { numRuns: 20000 });
@@ -347,9 +367,8 @@ describe('hostile input', () => {
     assert.deepEqual(BAL.parseSpecies(`${'[('.repeat(n / 2)}H2${')1]'.repeat(n / 2)}O`).counts, { H: 2, O: 1 });
   });
 
-  test('a megabyte of digits is a multiplier with nothing to count', () => {
-    const sp = BAL.parseSpecies(rep('7'));
-    assert.deepEqual([sp.counts, sp.charge], [{}, 0]);
+  test('a megabyte of digits is a number, not a formula', () => {
+    assert.throws(() => BAL.parseSpecies(rep('7')), { message: `A number alone is not a formula: ${rep('7')}` });
     assert.equal(BAL.parseSpecies(`H${rep('1')}`).counts.H, Infinity);
   });
 
@@ -404,4 +423,54 @@ describe('hostile input', () => {
       }
     }), { numRuns: 3000 });
   });
+});
+
+// Readings the reader gave before it learnt the typographic minus, the long
+// arrows "-->" and "==>" and to refuse a bare number: every input it
+// accepted then, except the few those changes are for, reads the same now.
+describe('what the reader accepted before keeps its reading', () => {
+  const before = JSON.parse(readFileSync(new URL('./reader-before.json', import.meta.url), 'utf8'));
+  const reading = (sp) => [sp.f, Object.entries(sp.counts).map(([k, v]) => `${k} ${v}`).join(', '), sp.charge, sp.state, !!sp.e];
+  test(`${before.species.length} species`, () => {
+    for (const [input, ...want] of before.species) assert.deepEqual(reading(BAL.parseSpecies(input)), want, input);
+  });
+  test(`${before.equations.length} equations`, () => {
+    for (const [input, l, r] of before.equations) {
+      const eq = BAL.parseEquation(input);
+      assert.deepEqual([eq.L.map(reading), eq.R.map(reading)], [l, r], input);
+    }
+  });
+});
+
+describe('where a failure points in the typed text', () => {
+  const cases = [
+    ['H2 + Xq -> H2O', [5, 7], 'Unknown element "Xq"'],
+    ['H2 + O2 -> H2O + Na$', [19, 20], 'Unexpected "$" in Na$'],
+    ['H2 + O2 --> H2O + Na$', [20, 21], 'Unexpected "$" in Na$'],
+    ['H2 + O2 → H2O + (Na', [16, 19], 'Unbalanced brackets'],
+    ['H2 + 2 -> H2O', [5, 6], 'A number alone is not a formula: 2'],
+    ['  3 H₂O² -> H2', [2, 8], 'Unexpected "^" in H2O^2'],
+    ['H2+O2 -> H2O', [2, 3], 'Unexpected "+" in H2+O2'],
+  ];
+  for (const [input, at, message] of cases) {
+    test(`${input}: ${JSON.stringify(input.slice(...at))}`, () => {
+      assert.throws(() => BAL.parseEquation(input), (err) => {
+        assert.equal(err.message, message);
+        assert.deepEqual(err.at, at);
+        return true;
+      });
+    });
+  }
+  test('a failure of the arrow or of the sides points nowhere', () => {
+    for (const input of ['H2 + O2', '-> H2O', 'H2O -> H2O']) {
+      assert.throws(() => BAL.parseEquation(input), (err) => err.at === undefined);
+    }
+  });
+});
+
+test('the reader given something other than text fails with a message', () => {
+  for (const x of [null, undefined, 42, {}, ['H2'], Symbol('H2')]) {
+    assert.throws(() => BAL.parseSpecies(x), { name: 'Error', message: 'Give the formula as text.' });
+    assert.throws(() => BAL.parseEquation(x), { name: 'Error', message: 'Give the equation as text.' });
+  }
 });

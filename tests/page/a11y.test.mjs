@@ -44,7 +44,7 @@ async function clean(page) {
   assert.deepEqual(left, []);
 }
 
-const firstStates = ['series', 'predict', 'srp', 'cell', 'how', 'quiz'];
+const firstStates = ['series', 'predict', 'srp', 'cell', 'balance', 'how', 'quiz'];
 
 describe('every tab as first drawn', () => {
   for (const width of [1280, 390]) {
@@ -114,6 +114,23 @@ const uses = [
     act: async (page) => {
       await page.fill('#tq', 'Cu²⁺');
       assert.equal(await page.locator('#srpT tr').count(), 1);
+    },
+  },
+  {
+    name: 'a completed skeleton with its reasoning open',
+    hash: '#balance',
+    act: async (page) => {
+      await page.getByRole('textbox', { name: 'Equation' }).fill('Cr2O7^2- + I^- -> Cr^3+ + I2');
+      await page.locator('#bOx summary').first().click();
+      await page.locator('#bHalfEq').waitFor();
+    },
+  },
+  {
+    name: 'a workbench failure with the typed text marked',
+    hash: '#balance',
+    act: async (page) => {
+      await page.getByRole('textbox', { name: 'Equation' }).fill('H2 + Xq -> H2O');
+      await page.locator('#bOut mark').waitFor();
     },
   },
   {

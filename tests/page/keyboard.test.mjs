@@ -186,7 +186,7 @@ describe('focus outline', () => {
     test(`every control shows an uncut outline at ${width}px`, () =>
       withPage({ width, hash: '#quiz' }, async (page) => {
         const seen = new Set();
-        for (const key of ['series', 'predict', 'srp', 'cell', 'how', 'quiz', 'menu']) {
+        for (const key of ['series', 'predict', 'srp', 'cell', 'balance', 'how', 'quiz', 'menu']) {
           if (key === 'menu') {
             await tabTo(page, '#dlBtn');
             await page.keyboard.press('Enter');

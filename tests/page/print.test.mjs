@@ -25,7 +25,7 @@ function printed(page, key) {
     return {
       paneRows: pane.querySelectorAll('tr').length,
       outside: drawn.filter((el) => !pane.contains(el) && !h1.contains(el) && !frame.has(el)).map(name),
-      hidden: ['nav.tabs', '#dlBtn', 'footer', '.ctl', '#tq', '#quizNew', '.qfb .btn', '#qAgain']
+      hidden: ['nav.tabs', '#dlBtn', 'footer', '.ctl', '#tq', '#bq', '#bm', '.bex', '#quizNew', '.qfb .btn', '#qAgain']
         .filter((s) => [...document.querySelectorAll(s)].some((el) => el.getClientRects().length > 0)),
       colour: [document.documentElement, ...drawn].filter((el) => {
         const cs = getComputedStyle(el);
@@ -42,6 +42,10 @@ const panes = [
   { key: 'series' },
   { key: 'predict', act: (page) => page.selectOption('#pm', 'Au') },
   { key: 'cell', act: (page) => page.selectOption('#cat', '48') },
+  {
+    key: 'balance',
+    act: (page) => page.getByRole('textbox', { name: 'Equation' }).fill('Cr2O7^2- + I^- -> Cr^3+ + I2'),
+  },
   { key: 'how' },
   { key: 'quiz', act: (page) => page.locator('.qo').first().click() },
 ];

@@ -1,0 +1,245 @@
+// What a learner needs beside the balanced equation: whether their own
+// coefficients balance, why an equation cannot be balanced, the independent
+// reactions behind an equation with several balanced forms, and what is
+// oxidised and reduced. All exact where the balancer is exact.
+
+// The composition matrix with exact entries: one row per element in order
+// of first appearance, then a charge row when anything is charged; left
+// species count positive, right species negative.
+function compose(L, R) {
+  const sp = L.concat(R);
+  const exact = sp.map(exactCounts);
+  const els = [];
+  for (const m of exact) for (const el of m.keys()) if (!els.includes(el)) els.push(el);
+  const sign = (j, [p, q]) => [j < L.length ? p : -p, q];
+  const M = els.map((el) => exact.map((m, j) => sign(j, m.get(el) || [0n, 1n])));
+  const charged = sp.some((s) => s.charge !== 0);
+  if (charged) M.push(sp.map((s, j) => sign(j, [exactCharge(s), 1n])));
+  return { M, els, charged };
+}
+
+const toBigInt = (c) => (typeof c === 'bigint' ? c : BigInt(c));
+const sameRat = (a, b) => a[0] === b[0] && a[1] === b[1];
+
+// The learner's own coefficients (null where none is written, which counts
+// as 1): the atom table they give, the rows whose totals differ, and the
+// common factor of the coefficients, so that a balanced multiple of the
+// smallest form can be told apart.
+function judge(L, R, cl, cr) {
+  const one = (c) => (c == null ? 1 : c);
+  const a = cl.map(one);
+  const b = cr.map(one);
+  const rows = atomTable(L, R, a, b);
+  const TL = L.map((sp, i) => [sp, toBigInt(a[i])]);
+  const TR = R.map((sp, i) => [sp, toBigInt(b[i])]);
+  const exact = new Map();
+  const countOf = (sp, el) => {
+    if (!exact.has(sp)) exact.set(sp, exactCounts(sp));
+    return exact.get(sp).get(el) || [0n, 1n];
+  };
+  const off = rows.filter(([label]) => {
+    const of = label === 'charge' ? (sp) => [exactCharge(sp), 1n] : (sp) => countOf(sp, label);
+    return !sameRat(exactSum(TL, of), exactSum(TR, of));
+  }).map(([label]) => label);
+  let g = 0n;
+  for (const c of a.concat(b)) g = gcdBig(g, toBigInt(c));
+  return { ok: off.length === 0, rows, off, g: bigToNum(g) };
+}
+
+// Signs of a whole-number vector turned so that as many species as can
+// stand on the side where they are written; on a tie the first non-zero
+// entry stays positive.
+function orient(w) {
+  let keep = 0;
+  let flip = 0;
+  for (const x of w) {
+    if (x > 0) keep++;
+    else if (x < 0) flip++;
+  }
+  return flip > keep ? w.map((x) => -x) : w;
+}
+
+// One balanced reaction from a null-space vector: each species on the side
+// its sign puts it, written side first, coefficients whole and positive.
+function asReaction(L, R, w) {
+  const A = [];
+  const B = [];
+  const sp = L.concat(R);
+  w.forEach((x, j) => {
+    if (!x) return;
+    const onLeft = (j < L.length) === (x > 0);
+    (onLeft ? A : B).push([sp[j], x > 0 ? x : -x]);
+  });
+  const written = (T, left) => T.filter(([s]) => (sp.indexOf(s) < L.length) === left);
+  return { L: [...written(A, true), ...written(A, false)], R: [...written(B, false), ...written(B, true)] };
+}
+
+// Why `balance` fails on an equation, in terms a learner can act on, or
+// null when it does not fail.
+//   side: the elements found on one side only, each with its side;
+//   none: no balanced form; `charge` when the atoms alone could balance, and
+//         `e` (side and number) when electrons on one side would balance it;
+//   sign: the species whose coefficient comes out 0 (`zero`) and those that
+//         belong on the other side (`neg`), as indices over L then R, and
+//         for moved species the equation they then give.
+function whyNot(L, R) {
+  const { M, els, charged } = compose(L, R);
+  const n = L.length + R.length;
+  const side = [];
+  els.forEach((el, i) => {
+    const has = (j) => M[i][j][0] !== 0n;
+    const l = L.some((s, j) => has(j));
+    const r = R.some((s, j) => has(L.length + j));
+    if (l !== r) side.push({ el, side: l ? 'left' : 'right' });
+  });
+  if (side.length) return { kind: 'side', side };
+
+  const ns = nullspace(M, n, 1);
+  if (!ns.length) {
+    const atoms = charged && nullspace(M.slice(0, els.length), n, 1).length > 0;
+    let e = null;
+    if (atoms) {
+      for (const left of [true, false]) {
+        try {
+          const r = left ? balance([...L, EL_], R) : balance(L, [...R, EL_]);
+          if (r.coef) e = { side: left ? 'left' : 'right', n: r.coef[left ? L.length : n] };
+        } catch (err) {
+          // electrons on this side do not help
+        }
+        if (e) break;
+      }
+    }
+    return { kind: 'none', charge: atoms, e };
+  }
+  if (ns.length > 1) return null;
+  const w = orient(toInts(ns[0]));
+  const zero = [];
+  const neg = [];
+  w.forEach((x, j) => {
+    if (!x) zero.push(j);
+    else if (x < 0) neg.push(j);
+  });
+  if (!zero.length && !neg.length) return null;
+  return { kind: 'sign', zero, neg, moved: neg.length && !zero.length ? asReaction(L, R, w) : null };
+}
+
+// For an equation with several independent balanced forms: one balanced
+// reaction per dimension of the null space, whose combinations give every
+// balanced form. Null when the forms are not several, or when there are
+// more than `most` of them (listing hundreds helps nobody).
+function forms(L, R, most = 12) {
+  const { M } = compose(L, R);
+  const ns = nullspace(M, L.length + R.length, most);
+  if (ns.length < 2 || ns[0] === null) return null;
+  return ns.map((v) => asReaction(L, R, orient(toInts(v))));
+}
+
+// Each element's atoms in one species as [value, atoms] pairs, or null when
+// the rules found no value. A species with an element in two states (an
+// ammonium salt's N, bleaching powder's Cl) is split by the two values and
+// their average, which fixes how many atoms stand at each.
+function atomStates(r, sp, el) {
+  const m = r.on[el];
+  const count = sp.counts[el];
+  if (m == null) return null;
+  const vals = [...new Set(r.sets[el] || [m])];
+  if (vals.length !== 2 || vals.includes(null)) return [[m, count]];
+  const [a, b] = vals[0] < vals[1] ? vals : [vals[1], vals[0]];
+  return [[a, count * (b - m) / (b - a)], [b, count * (m - a) / (b - a)]];
+}
+
+// Atoms of one element at each value over a side, ascending, with the
+// species that hold them at that value.
+function spread(T, el, ons) {
+  const at = new Map();
+  for (const [sp, c] of T) {
+    for (const [v, k] of ons.get(sp).get(el) || []) {
+      if (!k) continue;
+      const key = Math.round(v * 1e9) / 1e9;
+      if (!at.has(key)) at.set(key, { v, k: 0, by: [] });
+      const x = at.get(key);
+      x.k += k * c;
+      if (!x.by.includes(sp)) x.by.push(sp);
+    }
+  }
+  return [...at.values()].sort((x, y) => x.v - y.v);
+}
+
+// What is oxidised and what reduced. Each element's atoms on the left are
+// matched to its atoms on the right in order of value (the matching that
+// moves the fewest electrons), so atoms that keep their value, as the
+// nitrate of Cu(NO3)2 made from HNO3, count as unchanged. With coefficients
+// the sides carry real amounts and `n` is the number of electrons moved;
+// without, each side is taken as proportions and `n` is null.
+//   ox, red: [{ el, from, to }] for each change, in element order;
+//   oxAgents, redAgents: the reactants that are reduced (the oxidising
+//   agents) and oxidised (the reducing agents);
+//   unknown: elements whose values the rules could not find.
+function redoxOf(L, R, cl, cr) {
+  const ons = new Map();
+  const els = [];
+  const unknown = [];
+  for (const sp of L.concat(R)) {
+    if (sp.e || ons.has(sp)) continue;
+    const r = oxNums(sp);
+    const m = new Map();
+    for (const el of Object.keys(sp.counts)) {
+      if (!els.includes(el)) els.push(el);
+      const st = atomStates(r, sp, el);
+      if (st) m.set(el, st);
+      else if (sp.counts[el] && !unknown.includes(el)) unknown.push(el);
+    }
+    ons.set(sp, m);
+  }
+  const real = Boolean(cl && cr);
+  const terms = (S, cs) => S.filter((sp) => !sp.e).map((sp) => [sp, real ? Number(cs[S.indexOf(sp)]) : 1]);
+  const TL = terms(L, cl);
+  const TR = terms(R, cr);
+  const out = { ox: [], red: [], oxAgents: [], redAgents: [], unknown, n: null };
+  let lost = 0;
+  let gained = 0;
+  for (const el of els) {
+    if (unknown.includes(el)) continue;
+    const a = spread(TL, el, ons);
+    const b = spread(TR, el, ons);
+    const ta = a.reduce((t, x) => t + x.k, 0);
+    const tb = b.reduce((t, x) => t + x.k, 0);
+    if (!ta || !tb) continue;
+    // Without real amounts both sides are scaled to the same total.
+    const sa = real ? 1 : 1 / ta;
+    const sb = real ? 1 : 1 / tb;
+    let i = 0;
+    let j = 0;
+    let ra = a.length ? a[0].k * sa : 0;
+    let rb = b.length ? b[0].k * sb : 0;
+    while (i < a.length && j < b.length) {
+      const k = Math.min(ra, rb);
+      const d = b[j].v - a[i].v;
+      if (k > 1e-12 && Math.abs(d) > 1e-9) {
+        const list = d > 0 ? out.ox : out.red;
+        if (!list.some((x) => x.el === el && x.from === a[i].v && x.to === b[j].v)) {
+          list.push({ el, from: a[i].v, to: b[j].v });
+        }
+        const agents = d > 0 ? out.redAgents : out.oxAgents;
+        for (const sp of a[i].by) if (!agents.includes(sp)) agents.push(sp);
+        if (d > 0) lost += k * d;
+        else gained -= k * d;
+      }
+      ra -= k;
+      rb -= k;
+      if (ra <= 1e-12) {
+        i++;
+        ra = i < a.length ? a[i].k * sa : 0;
+      }
+      if (rb <= 1e-12) {
+        j++;
+        rb = j < b.length ? b[j].k * sb : 0;
+      }
+    }
+  }
+  const whole = Math.round(lost);
+  if (real && !unknown.length && whole > 0 && Math.abs(lost - whole) < 1e-6 && Math.abs(gained - whole) < 1e-6) {
+    out.n = whole;
+  }
+  return out;
+}

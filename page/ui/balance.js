@@ -1,0 +1,240 @@
+// Balancing workbench: whatever the learner types, read, balanced, checked
+// and explained by the engine on every keystroke.
+
+// Everything typed passes through esc before it reaches markup; the
+// engine's own markup (fHTML, eqHTML, hh, the method's steps) is built from
+// formula texts that the reader restricts to letters, digits and brackets.
+function esc(s) {
+  return String(s).replace(/[&<>"']/g, (c) => `&#${c.charCodeAt(0)};`);
+}
+
+// Beyond this the page would spend seconds on one keystroke; the reader
+// is linear, but the null space and the half-reaction pairs are not.
+const BQ_MAX_TEXT = 102400;
+const BQ_MAX_SPECIES = 300;
+// Species drawn in "How the text was read" before the rest is counted.
+const BQ_SHOWN = 200;
+
+const num = (x) => String(x).replace('-', '−');
+const chargeText = (q) => `${q < 0 ? -q : q}${q < 0 ? '−' : '+'}`;
+const andList = (items) => (items.length < 2 ? items.join('')
+  : `${items.slice(0, -1).join(', ')} and ${items[items.length - 1]}`);
+const eqOf = (A, Bt) => B.eqHTML(A.map((t) => t[0]), Bt.map((t) => t[0]), A.map((t) => t[1]), Bt.map((t) => t[1]));
+const spKey = (sp) => `${sp.f}|${sp.charge}`;
+
+// A reader's failure, with the place it names marked in the typed text
+// (only a window around it, for a long paste).
+function readFail(text, err) {
+  const msg = err.message.length > 200 ? `${err.message.slice(0, 200)}…` : err.message;
+  let h = `<p class="badt">${esc(msg)}</p>`;
+  if (err.at) {
+    const [a, b] = err.at;
+    const from = Math.max(0, a - 60);
+    const to = Math.min(text.length, b + 60);
+    h += `<p class="bmark">${from > 0 ? '…' : ''}${esc(text.slice(from, a))}<mark>${esc(text.slice(a, b))}</mark>`
+      + `${esc(text.slice(b, to))}${to < text.length ? '…' : ''}</p>`;
+  }
+  return h;
+}
+
+function readAs(L, R) {
+  const chip = (sp) => {
+    if (sp.e) return '<li>e<sup>−</sup> <span class="muted small">electron</span></li>';
+    const parts = Object.keys(sp.counts).map((el) => `${el} ${num(sp.counts[el])}`);
+    if (sp.charge) parts.push(`charge ${chargeText(sp.charge)}`);
+    if (sp.state) parts.push(`state ${sp.state}`);
+    return `<li>${B.spHTML(sp)} <span class="muted small">${parts.join(' · ')}</span></li>`;
+  };
+  const side = (S, room) => S.slice(0, Math.max(0, room)).map(chip).join('');
+  const all = L.length + R.length;
+  const more = all > BQ_SHOWN ? `<p class="muted small">… and ${all - BQ_SHOWN} more species.</p>` : '';
+  return '<h3>How the text was read</h3>'
+    + `<ul class="bread">${side(L, BQ_SHOWN)}<li class="arr" aria-label="gives">→</li>`
+    + `${side(R, BQ_SHOWN - L.length)}</ul>${more}`;
+}
+
+// The result: the balanced equation, the independent reactions, the
+// completion by the half-reaction method, or why there is none.
+function resultOf(L, R, medium) {
+  const sp = L.concat(R);
+  const name = (j) => B.fHTML(sp[j]);
+  let bal;
+  try {
+    bal = B.balance(L, R);
+  } catch (err) {
+    bal = err;
+  }
+  if (bal.coef) {
+    const T = (S, off) => S.map((s, i) => [s, bal.coef[off + i]]);
+    return { A: T(L, 0), Bt: T(R, L.length), h: `<p class="beq">${B.eqHTML(L, R, bal.coef.slice(0, L.length), bal.coef.slice(L.length))}</p>` };
+  }
+  if (bal.multi) {
+    const fs = B.forms(L, R);
+    let h = `<p>There is no single balanced form: the balanced forms make a family of dimension ${bal.dim}. `;
+    h += fs ? `Every balanced form is a combination of these ${bal.dim} independent reactions:</p>`
+      + `<ol class="steps">${fs.map((f) => `<li>${eqOf(f.L, f.R)}</li>`).join('')}</ol>`
+      : 'That is too many independent reactions to list here; check whether some substances should be left out.</p>';
+    return { h };
+  }
+  // A skeleton that lacks water, H⁺, OH⁻ or electrons: the half-reaction
+  // method supplies them.
+  let hm = null;
+  try {
+    hm = B.halfMethod(L, R, medium);
+  } catch (err) {
+    hm = null;
+  }
+  if (hm) {
+    return {
+      A: hm.L, Bt: hm.R, hm,
+      h: `<p class="beq">${eqOf(hm.L, hm.R)}</p>`
+        + `<p class="note2">Completed in ${medium} solution by the half-reaction method (its steps are below).</p>`,
+    };
+  }
+  let h = `<p class="badt">${esc(bal.message)}</p>`;
+  const why = B.whyNot(L, R);
+  const tips = [];
+  if (why && why.kind === 'side') {
+    for (const { el, side } of why.side) {
+      const other = side === 'left' ? 'right' : 'left';
+      let t = `${el} appears only on the ${side} side.`;
+      if (el === 'O') t += ` Water (H₂O) on the ${other} side would supply it, or OH⁻ in basic solution.`;
+      else if (el === 'H') t += ` H⁺ on the ${other} side would supply it in acidic solution, H₂O in basic solution.`;
+      else t += ` A substance with ${el} is missing on the ${other} side, or a formula is wrong.`;
+      tips.push(t);
+    }
+  } else if (why && why.kind === 'none') {
+    if (why.e) {
+      tips.push(`The atoms balance but the charge cannot: ${why.e.n} e⁻ on the ${why.e.side} side would balance it (a half-reaction).`);
+    } else if (why.charge) {
+      tips.push('The atoms can balance, but the charge cannot: check the charges.');
+    } else {
+      tips.push('No coefficients make every element balance: check the formulas.');
+    }
+  } else if (why && why.kind === 'sign') {
+    if (why.zero.length) {
+      tips.push(`${andList(why.zero.map(name))} ${why.zero.length > 1 ? 'take' : 'takes'} no part: ${why.zero.length > 1 ? 'their coefficients come' : 'its coefficient comes'} out 0.`);
+    }
+    if (why.neg.length) {
+      tips.push(`${andList(why.neg.map(name))} ${why.neg.length > 1 ? 'belong' : 'belongs'} on the other side.`);
+    }
+    if (why.moved) tips.push(`Written that way: ${eqOf(why.moved.L, why.moved.R)}`);
+  }
+  if (tips.length) h += `<ul class="steps">${tips.map((t) => `<li>${t}</li>`).join('')}</ul>`;
+  return { h };
+}
+
+// The learner's own coefficients, when the text carries any.
+function ownCheck(text, L, R) {
+  if (!B.coefs) return '';
+  const own = B.coefs(text);
+  if (![...own.L, ...own.R].some((c) => c != null)) return '';
+  const j = B.judge(L, R, own.L, own.R);
+  if (j.ok) {
+    const more = j.g > 1 ? ` They are not the smallest, though: all share a factor of ${j.g}; divide by ${j.g}.` : '';
+    return `<p class="okt">Your coefficients balance.${more}</p>`;
+  }
+  const rows = j.rows.filter((r) => j.off.includes(r[0]))
+    .map(([label, a, b]) => `<li>${label}: ${num(a)} on the left, ${num(b)} on the right</li>`).join('');
+  return `<p class="badt">Your coefficients do not balance:</p><ul class="steps">${rows}</ul>`;
+}
+
+function checkTable(A, Bt) {
+  const rows = B.atomTable(A.map((t) => t[0]), Bt.map((t) => t[0]), A.map((t) => t[1]), Bt.map((t) => t[1]));
+  return '<h3>Check: atoms and charge</h3><table class="kvt"><tr><th>Element</th><th>Left</th><th>Right</th></tr>'
+    + rows.map(([label, a, b]) => `<tr><td>${label === 'charge' ? 'Charge' : label}</td><td>${num(a)}</td><td>${num(b)}</td></tr>`).join('')
+    + '</table>';
+}
+
+function oxPart(species, rx) {
+  const rows = species.map((sp) => {
+    const r = B.oxNums(sp);
+    const vals = Object.keys(sp.counts).map((el) => `${el} ${B.fmtON(r.on[el])}`).join(', ');
+    const how = r.how.length ? `<ul>${r.how.map((s) => `<li>${esc(s)}</li>`).join('')}</ul>` : '<p class="muted small">No rule gives a value here.</p>';
+    return `<details><summary>${B.fHTML(sp)}: ${vals}</summary>${how}</details>`;
+  }).join('');
+  const change = (c, verb) => `${c.el} is ${verb} (${B.fmtON(c.from)} → ${B.fmtON(c.to)})`;
+  let s;
+  if (rx.ox.length || rx.red.length) {
+    s = [...rx.ox.map((c) => change(c, 'oxidised')), ...rx.red.map((c) => change(c, 'reduced'))].join('; ') + '.';
+    if (rx.oxAgents.length) s += ` Oxidising agent: ${andList(rx.oxAgents.map((x) => B.fHTML(x)))}.`;
+    if (rx.redAgents.length) s += ` Reducing agent: ${andList(rx.redAgents.map((x) => B.fHTML(x)))}.`;
+    if (rx.n) s += ` Electrons transferred in the balanced equation: ${rx.n}.`;
+  } else if (rx.unknown.length) {
+    s = `No oxidation number that the rules found changes, but they found none for ${andList(rx.unknown)}, so whether this is a redox reaction is left open.`;
+  } else {
+    s = 'Not a redox reaction: no oxidation number changes.';
+  }
+  return `<h3>Oxidation numbers</h3>${rows}<p>${s}</p>`;
+}
+
+function halfPart(L, R, medium, done) {
+  let hm = done;
+  let h = `<h3>Half-reaction method (${medium} solution)</h3>`;
+  if (!hm) {
+    try {
+      hm = B.halfMethod(L, R, medium);
+    } catch (err) {
+      return `${h}<p class="badt">${esc(err.message)}</p>`;
+    }
+  }
+  h += '<ol class="steps">' + hm.steps.map((st) => `<li><b>${st.t}</b>: `
+    + (st.list ? `<ul>${st.list.map((x) => `<li>${x}</li>`).join('')}</ul>` : st.h) + '</li>').join('') + '</ol>';
+  return `${h}<p id="bHalfEq" class="beq">${eqOf(hm.L, hm.R)}</p>`;
+}
+
+function workbench() {
+  const text = $('#bq').value;
+  const medium = $('#bm').value === 'basic' ? 'basic' : 'acidic';
+  const out = $('#bOut');
+  if (!text.trim()) {
+    out.innerHTML = '';
+    return;
+  }
+  if (text.length > BQ_MAX_TEXT) {
+    out.innerHTML = `<p class="badt">This text is too large to work through here: ${text.length} characters, and the workbench takes up to ${BQ_MAX_TEXT}.</p>`;
+    return;
+  }
+  let eq;
+  try {
+    eq = B.parseEquation(text);
+  } catch (err) {
+    out.innerHTML = `<div id="bEq">${readFail(text, err)}</div>`;
+    return;
+  }
+  const { L, R } = eq;
+  let h = readAs(L, R);
+  if (L.length + R.length > BQ_MAX_SPECIES) {
+    out.innerHTML = `${h}<div id="bEq"><p class="badt">This equation is too large to work through here: ${L.length + R.length} species, and the workbench takes up to ${BQ_MAX_SPECIES}.</p></div>`;
+    return;
+  }
+  const res = resultOf(L, R, medium);
+  h += `<h3>Result</h3><div id="bEq">${res.h}</div>`;
+  const own = ownCheck(text, L, R);
+  if (own) h += `<div id="bYou">${own}</div>`;
+  if (res.A) h += `<div id="bChk">${checkTable(res.A, res.Bt)}</div>`;
+
+  const shown = [];
+  const seen = new Set();
+  for (const sp of [...L, ...R, ...(res.A || []).map((t) => t[0]), ...(res.Bt || []).map((t) => t[0])]) {
+    if (sp.e || seen.has(spKey(sp))) continue;
+    seen.add(spKey(sp));
+    shown.push(sp);
+  }
+  const rx = res.A
+    ? B.redoxOf(res.A.map((t) => t[0]), res.Bt.map((t) => t[0]), res.A.map((t) => t[1]), res.Bt.map((t) => t[1]))
+    : B.redoxOf(L, R);
+  if (shown.length) h += `<div id="bOx">${oxPart(shown, rx)}</div>`;
+  if (rx.ox.length || rx.red.length) h += `<div id="bHalf">${halfPart(L, R, medium, res.hm)}</div>`;
+  out.innerHTML = h;
+}
+
+$('#bq').addEventListener('input', workbench);
+$('#bm').addEventListener('change', workbench);
+for (const b of $$('#pane-balance .bex button')) {
+  b.addEventListener('click', () => {
+    $('#bq').value = b.dataset.eq;
+    $('#bm').value = b.dataset.m || 'acidic';
+    workbench();
+  });
+}
