@@ -159,6 +159,8 @@ function spread(T, el, ons) {
       if (!at.has(key)) at.set(key, { v, k: 0, by: [] });
       const x = at.get(key);
       x.k += k * c;
+      // Counts past the double range say nothing about amounts.
+      if (!Number.isFinite(x.k)) return null;
       if (!x.by.includes(sp)) x.by.push(sp);
     }
   }
@@ -202,6 +204,7 @@ function redoxOf(L, R, cl, cr) {
     if (unknown.includes(el)) continue;
     const a = spread(TL, el, ons);
     const b = spread(TR, el, ons);
+    if (!a || !b) continue;
     const ta = a.reduce((t, x) => t + x.k, 0);
     const tb = b.reduce((t, x) => t + x.k, 0);
     if (!ta || !tb) continue;

@@ -8,10 +8,13 @@ function esc(s) {
   return String(s).replace(/[&<>"']/g, (c) => `&#${c.charCodeAt(0)};`);
 }
 
-// Beyond this the page would spend seconds on one keystroke; the reader
-// is linear, but the null space and the half-reaction pairs are not.
+// Beyond these the page would spend seconds on one keystroke: the reader
+// is linear, but the half-reaction pairs grow with the square of the
+// species, and exact elimination with the square of the rows (elements and
+// charge) times the species, its fractions growing as it goes.
 const BQ_MAX_TEXT = 102400;
-const BQ_MAX_SPECIES = 300;
+const BQ_MAX_SPECIES = 100;
+const BQ_MAX_WORK = 6000;
 // Species drawn in "How the text was read" before the rest is counted.
 const BQ_SHOWN = 200;
 
@@ -204,8 +207,13 @@ function workbench() {
   }
   const { L, R } = eq;
   let h = readAs(L, R);
-  if (L.length + R.length > BQ_MAX_SPECIES) {
-    out.innerHTML = `${h}<div id="bEq"><p class="badt">This equation is too large to work through here: ${L.length + R.length} species, and the workbench takes up to ${BQ_MAX_SPECIES}.</p></div>`;
+  const n = L.length + R.length;
+  const els = new Set(L.concat(R).flatMap((sp) => Object.keys(sp.counts))).size;
+  const rows = els + (L.concat(R).some((sp) => sp.charge) ? 1 : 0);
+  if (n > BQ_MAX_SPECIES || rows * rows * n > BQ_MAX_WORK) {
+    const why = n > BQ_MAX_SPECIES ? `${n} species, and the workbench takes up to ${BQ_MAX_SPECIES}`
+      : `${n} species with ${els} elements between them`;
+    out.innerHTML = `${h}<div id="bEq"><p class="badt">This equation is too large to work through here (${why}).</p></div>`;
     return;
   }
   const res = resultOf(L, R, medium);

@@ -166,7 +166,13 @@ describe('the workbench', () => {
       return performance.now() - t0;
     }, big);
     assert.ok(ms < 5000, `answered, in ${ms} ms`);
-    await expectText(part(page, 'bEq'), 'This equation is too large to work through here: 20002 species, and the workbench takes up to 300.');
+    await expectText(part(page, 'bEq'), 'This equation is too large to work through here (20002 species, and the workbench takes up to 100).');
+    // Many elements in every species: exact elimination would take seconds.
+    const els = ['H', 'C', 'N', 'O', 'F', 'Na', 'Mg', 'Al', 'Si', 'P', 'S', 'Cl', 'K', 'Ca', 'Ti', 'Cr', 'Mn', 'Fe', 'Co', 'Ni'];
+    const sp = (i) => els.map((e, j) => `${e}${(i * 7 + j * 13) % 89 + 1}`).join('');
+    const dense = `${Array.from({ length: 20 }, (_, i) => sp(i)).join(' + ')} -> ${Array.from({ length: 20 }, (_, i) => sp(i + 20)).join(' + ')}`;
+    await box(page).fill(dense);
+    await expectText(part(page, 'bEq'), 'This equation is too large to work through here (40 species with 20 elements between them).');
     await page.evaluate(() => {
       const el = document.getElementById('bq');
       el.value = 'x'.repeat(102401);
