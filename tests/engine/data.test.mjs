@@ -8,9 +8,9 @@ const { ELS, SRP, ACT, HALO, BAL } = loadEngine();
 // script with the index added to what the engine returns.
 function loadIndex() {
   const src = engineSource();
-  const at = src.lastIndexOf('\nreturn {');
+  const at = src.lastIndexOf('\nreturn checked({');
   assert.ok(at > 0, 'the engine ends by returning its operations');
-  const patched = `${src.slice(0, at)}\nreturn { ELX,${src.slice(at + '\nreturn {'.length)}`;
+  const patched = `${src.slice(0, at)}\nreturn checked({ ELX,${src.slice(at + '\nreturn checked({'.length)}`;
   // eslint-disable-next-line no-new-func
   return new Function(`${patched}\nreturn { ELS, ELX: BAL.ELX };`)();
 }

@@ -10,9 +10,9 @@ const { BAL, SRP } = loadEngine();
 // them); this evaluates the same page script with them added to its return.
 function loadExact() {
   const src = engineSource();
-  const at = src.lastIndexOf('\nreturn {');
+  const at = src.lastIndexOf('\nreturn checked({');
   assert.ok(at > 0, 'the engine ends by returning its operations');
-  const patched = `${src.slice(0, at)}\nreturn { exactCounts, exactCharge, cleanSp,${src.slice(at + '\nreturn {'.length)}`;
+  const patched = `${src.slice(0, at)}\nreturn checked({ exactCounts, exactCharge, cleanSp,${src.slice(at + '\nreturn checked({'.length)}`;
   // eslint-disable-next-line no-new-func
   return new Function(`${patched}\nreturn BAL;`)();
 }

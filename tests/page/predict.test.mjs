@@ -173,7 +173,7 @@ describe('when the engine gives no single equation', () => {
 const SIX = ['Li', 'K', 'Ba', 'Sr', 'Ca', 'Na'];
 const choose = async (page, m, s) => {
   await page.getByLabel('Metal').selectOption(m);
-  await page.getByLabel('Solution').selectOption(s);
+  await page.locator('#pane-predict').getByLabel('Solution').selectOption(s);
 };
 const shown = (page) => page.locator('#prOut > *').allInnerTexts();
 

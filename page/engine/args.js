@@ -1,0 +1,59 @@
+// Every published operation checks the kind of its arguments first, so that
+// a script or the console calling it wrongly gets an Error that says what
+// the operation takes, not a TypeError from deep inside it. The reader
+// checks its own text.
+
+const isSpecies = (x) => x !== null && typeof x === 'object' && typeof x.f === 'string'
+  && x.counts !== null && typeof x.counts === 'object'
+  && (typeof x.charge === 'number' || typeof x.charge === 'bigint');
+const isCoef = (c) => c == null || typeof c === 'number' || typeof c === 'bigint';
+const isNum = (x) => typeof x === 'number';
+
+const SPECIES = ['a species, as parseSpecies gives it', isSpecies];
+const LIST = ['a list of species, as parseEquation gives it', (x) => Array.isArray(x) && x.every(isSpecies)];
+const TERMS = ['a list of terms, each a species and its coefficient',
+  (x) => Array.isArray(x) && x.every((t) => Array.isArray(t) && isSpecies(t[0]) && isCoef(t[1]))];
+// A coefficient list stands beside the species list `of` places before it,
+// one entry per species.
+const coefsFor = (of, what) => [what,
+  (x, args) => Array.isArray(x) && Array.isArray(args[of]) && x.length === args[of].length && x.every(isCoef)];
+const orNothing = ([what, ok]) => [`nothing or ${what}`, (x, args) => x == null || ok(x, args)];
+const OWN = [0, 1].map((of) => coefsFor(of, 'a list of coefficients, one per species'));
+const COEFS = OWN.map(orNothing);
+const NUMBER = ['a number', isNum];
+const VALUE = ['a number or nothing', (x) => x == null || isNum(x)];
+const ANY = ['anything', () => true];
+
+const ARGS = {
+  balance: [LIST, LIST],
+  eqHTML: [LIST, LIST, ...COEFS, ANY],
+  atomTable: [LIST, LIST, ...COEFS],
+  oxNums: [SPECIES],
+  fmtON: [VALUE],
+  halfMethod: [LIST, LIST, ANY],
+  fHTML: [SPECIES],
+  spHTML: [SPECIES, ANY],
+  hh: [TERMS, TERMS],
+  gcd: [NUMBER, NUMBER],
+  lcm: [NUMBER, NUMBER],
+  judge: [LIST, LIST, ...OWN],
+  whyNot: [LIST, LIST],
+  forms: [LIST, LIST, ['nothing or a number', (x) => x == null || isNum(x)]],
+  redoxOf: [LIST, LIST, ...COEFS],
+};
+
+const ORDINAL = ['first', 'second', 'third', 'fourth', 'fifth'];
+
+function checked(ops) {
+  const out = {};
+  for (const [name, fn] of Object.entries(ops)) {
+    const kinds = ARGS[name];
+    out[name] = !kinds ? fn : (...args) => {
+      kinds.forEach(([what, ok], i) => {
+        if (!ok(args[i], args)) throw new Error(`${name}: the ${ORDINAL[i]} argument must be ${what}.`);
+      });
+      return fn(...args);
+    };
+  }
+  return out;
+}
