@@ -2,33 +2,9 @@
 // this context (a node:vm context would run several times slower than the
 // page does). Prints figures; asserts nothing.
 import { engineSource } from '../tests/engine/load.mjs';
+import { CORPUS } from './lib/corpus.mjs';
 
 const BAL = new Function(`${engineSource()}\nreturn BAL;`)();
-
-const CORPUS = [
-  'H2 + O2 -> H2O',
-  'CH4 + O2 -> CO2 + H2O',
-  'Fe + O2 -> Fe2O3',
-  'C6H12O6 + O2 -> CO2 + H2O',
-  'Cu + HNO3 -> Cu(NO3)2 + NO + H2O',
-  'KMnO4 + HCl -> KCl + MnCl2 + H2O + Cl2',
-  'Zn + H^+ -> Zn^2+ + H2',
-  'Al + H^+ -> Al^3+ + H2',
-  'MnO4^- + H^+ + e^- -> Mn^2+ + H2O',
-  'CuSO4·5H2O -> CuSO4 + H2O',
-  'H2 + 0.5O2 -> H2O',
-  '2H2 + O2 -> 2H2O',
-  'D2 + O2 -> D2O',
-  'H2 + O2 -> H2O + H2O2',
-  'H2 + O2 + N2 -> H2O + NH3',
-  'O3 + H^+ + e^- -> O2 + H2O',
-  'H2O2 -> H2O + H2',
-  'NaCl + H2 -> NaCl + HCl',
-  'Fe^3+ -> Fe^2+',
-  'H2O -> H2O2',
-  'Na + Cl2 -> NaCl + H2',
-  'K4Fe(CN)6 + KMnO4 + H2SO4 -> KHSO4 + Fe2(SO4)3 + MnSO4 + HNO3 + CO2 + H2O',
-];
 
 // Not part of the mix: the one equation whose coefficients pass 2^53.
 const LARGE = 'NaB2 + NaC3 + NaN5 + NaO7 + NaF11 + NaP13 + NaS17 + NaCl19 + NaBr23 + NaI29 + '

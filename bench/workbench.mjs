@@ -4,31 +4,7 @@
 // to a laid-out page. Prints figures; asserts nothing. Target: every update
 // within one frame, 16 ms.
 import { launch, open } from '../tests/page/browser.mjs';
-
-const CORPUS = [
-  'H2 + O2 -> H2O',
-  'CH4 + O2 -> CO2 + H2O',
-  'Fe + O2 -> Fe2O3',
-  'C6H12O6 + O2 -> CO2 + H2O',
-  'Cu + HNO3 -> Cu(NO3)2 + NO + H2O',
-  'KMnO4 + HCl -> KCl + MnCl2 + H2O + Cl2',
-  'Zn + H^+ -> Zn^2+ + H2',
-  'Al + H^+ -> Al^3+ + H2',
-  'MnO4^- + H^+ + e^- -> Mn^2+ + H2O',
-  'CuSO4·5H2O -> CuSO4 + H2O',
-  'H2 + 0.5O2 -> H2O',
-  '2H2 + O2 -> 2H2O',
-  'D2 + O2 -> D2O',
-  'H2 + O2 -> H2O + H2O2',
-  'H2 + O2 + N2 -> H2O + NH3',
-  'O3 + H^+ + e^- -> O2 + H2O',
-  'H2O2 -> H2O + H2',
-  'NaCl + H2 -> NaCl + HCl',
-  'Fe^3+ -> Fe^2+',
-  'H2O -> H2O2',
-  'Na + Cl2 -> NaCl + H2',
-  'K4Fe(CN)6 + KMnO4 + H2SO4 -> KHSO4 + Fe2(SO4)3 + MnSO4 + HNO3 + CO2 + H2O',
-];
+import { CORPUS } from './lib/corpus.mjs';
 
 const SKELETONS = [
   'Cr2O7^2- + I^- -> Cr^3+ + I2',

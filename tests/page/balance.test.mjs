@@ -156,28 +156,26 @@ describe('the workbench', () => {
     await expectText(part(page, 'bOut'), '');
   }));
 
+  // Sets the box as a paste does, in one input event; gives the event's time.
+  const paste = (page, text) => page.evaluate((t) => {
+    const el = document.getElementById('bq');
+    el.value = t;
+    const t0 = performance.now();
+    el.dispatchEvent(new Event('input'));
+    return performance.now() - t0;
+  }, text);
+
   test('a 100 kB paste is answered within the same event', () => withPage({ hash: '#balance' }, async (page) => {
-    const big = `${'H2 + '.repeat(20000)}O2 -> H2O`; // 100 009 characters
-    const ms = await page.evaluate((text) => {
-      const el = document.getElementById('bq');
-      el.value = text;
-      const t0 = performance.now();
-      el.dispatchEvent(new Event('input'));
-      return performance.now() - t0;
-    }, big);
+    const ms = await paste(page, `${'H2 + '.repeat(20000)}O2 -> H2O`); // 100 009 characters
     assert.ok(ms < 5000, `answered, in ${ms} ms`);
     await expectText(part(page, 'bEq'), 'This equation is too large to work through here (20002 species, and the workbench takes up to 100).');
     // Many elements in every species: exact elimination would take seconds.
     const els = ['H', 'C', 'N', 'O', 'F', 'Na', 'Mg', 'Al', 'Si', 'P', 'S', 'Cl', 'K', 'Ca', 'Ti', 'Cr', 'Mn', 'Fe', 'Co', 'Ni'];
     const sp = (i) => els.map((e, j) => `${e}${(i * 7 + j * 13) % 89 + 1}`).join('');
-    const dense = `${Array.from({ length: 20 }, (_, i) => sp(i)).join(' + ')} -> ${Array.from({ length: 20 }, (_, i) => sp(i + 20)).join(' + ')}`;
-    await box(page).fill(dense);
+    const side = (from) => Array.from({ length: 20 }, (_, i) => sp(from + i)).join(' + ');
+    await paste(page, `${side(0)} -> ${side(20)}`);
     await expectText(part(page, 'bEq'), 'This equation is too large to work through here (40 species with 20 elements between them).');
-    await page.evaluate(() => {
-      const el = document.getElementById('bq');
-      el.value = 'x'.repeat(102401);
-      el.dispatchEvent(new Event('input'));
-    });
+    await paste(page, 'x'.repeat(102401));
     await expectText(part(page, 'bOut'), 'This text is too large to work through here: 102401 characters, and the workbench takes up to 102400.');
   }));
 });
