@@ -8,11 +8,11 @@ const isSpecies = (x) => x !== null && typeof x === 'object' && typeof x.f === '
   && (typeof x.charge === 'number' || typeof x.charge === 'bigint');
 const isCoef = (c) => c == null || typeof c === 'number' || typeof c === 'bigint';
 const isNum = (x) => typeof x === 'number';
+const isTerms = (x) => Array.isArray(x) && x.every((t) => Array.isArray(t) && isSpecies(t[0]) && isCoef(t[1]));
 
 const SPECIES = ['a species, as parseSpecies gives it', isSpecies];
 const LIST = ['a list of species, as parseEquation gives it', (x) => Array.isArray(x) && x.every(isSpecies)];
-const TERMS = ['a list of terms, each a species and its coefficient',
-  (x) => Array.isArray(x) && x.every((t) => Array.isArray(t) && isSpecies(t[0]) && isCoef(t[1]))];
+const TERMS = ['a list of terms, each a species and its coefficient', isTerms];
 // A coefficient list stands beside the species list `of` places before it,
 // one entry per species.
 const coefsFor = (of, what) => [what,
@@ -21,6 +21,10 @@ const orNothing = ([what, ok]) => [`nothing or ${what}`, (x, args) => x == null 
 const OWN = [0, 1].map((of) => coefsFor(of, 'a list of coefficients, one per species'));
 const COEFS = OWN.map(orNothing);
 const NUMBER = ['a number', isNum];
+// sumHalves judges the coefficients itself, with its own message.
+const isHalfSide = (x) => Array.isArray(x) && x.every((t) => Array.isArray(t) && isSpecies(t[0]));
+const HALF = ['a half-reaction: { L, R } or [L, R], each a list of terms',
+  (x) => x !== null && typeof x === 'object' && (Array.isArray(x) ? isHalfSide(x[0]) && isHalfSide(x[1]) : isHalfSide(x.L) && isHalfSide(x.R))];
 const VALUE = ['a number or nothing', (x) => x == null || isNum(x)];
 const ANY = ['anything', () => true];
 
@@ -35,6 +39,8 @@ const ARGS = {
   spHTML: [SPECIES, ANY],
   hh: [TERMS, TERMS],
   gcd: [NUMBER, NUMBER],
+  sumHalves: [HALF, HALF],
+  electrode: [LIST, LIST],
   lcm: [NUMBER, NUMBER],
   judge: [LIST, LIST, ...OWN],
   whyNot: [LIST, LIST],

@@ -129,7 +129,6 @@ function resultOf(L, R, medium) {
 
 // The learner's own coefficients, when the text carries any.
 function ownCheck(text, L, R) {
-  if (!B.coefs) return '';
   const own = B.coefs(text);
   if (![...own.L, ...own.R].some((c) => c != null)) return '';
   const j = B.judge(L, R, own.L, own.R);

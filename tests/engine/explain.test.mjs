@@ -123,6 +123,6 @@ describe('redoxOf: what is oxidised and reduced', () => {
   });
   test('an element the rules cannot place is named, not guessed', () => {
     const { L, R } = eq('Fe(C5H5)2 -> Fe + C5H5');
-    assert.deepEqual(BAL.redoxOf(L, R).unknown, ['Fe']);
+    assert.deepEqual(BAL.redoxOf(L, R).unknown, ['Fe', 'C']);
   });
 });

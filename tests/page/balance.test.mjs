@@ -87,6 +87,32 @@ const CASES = [
     bHalf: null,
   },
   {
+    name: 'own coefficients that balance',
+    eq: '2H2 + O2 -> 2H2O',
+    bYou: 'Your coefficients balance.',
+  },
+  {
+    name: 'own coefficients that do not balance, with both totals',
+    eq: '2H2 + 2O2 -> 2H2O',
+    bYou: 'Your coefficients do not balance:\n\nO: 4 on the left, 2 on the right',
+  },
+  {
+    name: 'own coefficients that are a multiple of the smallest form',
+    eq: '4H2 + 2O2 -> 4H2O',
+    bYou: 'Your coefficients balance. They are not the smallest, though: all share a factor of 2; divide by 2.',
+  },
+  {
+    name: 'own coefficients off in the charge',
+    eq: 'Fe^3+ + 2e^- -> Fe^2+',
+    bYou: 'Your coefficients do not balance:\n\ncharge: 1 on the left, 2 on the right',
+  },
+  {
+    name: 'no own coefficients, no verdict on them',
+    eq: 'H2 + O2 -> H2O',
+    bEq: '2H2 + O2 → 2H2O',
+    bYou: null,
+  },
+  {
     name: 'a row copied from the potential table, with its typographic minus',
     eq: 'MnO4− + 8H+ + 5e− → Mn2+ + 4H2O',
     bEq: 'MnO4− + 8H+ + 5e− → Mn2+ + 4H2O',
@@ -122,6 +148,8 @@ describe('the workbench', () => {
       await box(page).fill(c.eq);
       if (c.bEq !== undefined) await expectText(part(page, 'bEq'), c.bEq);
       if (c.bHalfEq) await expectText(part(page, 'bHalfEq'), c.bHalfEq);
+      if (c.bYou) await expectText(part(page, 'bYou'), c.bYou);
+      else if (c.bYou === null) assert.equal(await textOf(page, 'bYou'), null);
       if (c.bOx) await expectEq(async () => (await part(page, 'bOx').innerText()).split('\n').at(-1), c.bOx);
       if (c.bChk === null) assert.equal(await textOf(page, 'bChk'), null);
       else if (c.bChk) {
