@@ -123,15 +123,65 @@ function whyNot(L, R) {
   return { kind: 'sign', zero, neg, moved: neg.length && !zero.length ? asReaction(L, R, w) : null };
 }
 
+// The balanced reactions with the fewest species that keep every species
+// on the side where it is written (the extreme rays of the balanced forms
+// with no negative coefficient), smallest first: the support of such a
+// reaction is a set of columns whose null space is one vector, of one sign,
+// without zeros, and such a set holds at most one column more than the
+// matrix's rank. Only for few species: the sets are all tried.
+const RAYS_MAX_SPECIES = 10;
+function rays(M, n, rank) {
+  const out = [];
+  const pick = [];
+  const walk = (from) => {
+    if (pick.length >= 2) {
+      const ns = nullspace(M.map((row) => pick.map((j) => row[j])), pick.length, 1);
+      if (ns.length === 1) {
+        const w = toInts(ns[0]);
+        if (w.every((x) => x > 0)) {
+          const v = new Array(n).fill(0);
+          pick.forEach((j, i) => { v[j] = w[i]; });
+          out.push(v);
+        }
+      }
+    }
+    for (let j = from; j < n && pick.length <= rank; j++) {
+      pick.push(j);
+      walk(j + 1);
+      pick.pop();
+    }
+  };
+  walk(0);
+  return out.sort((a, b) => a.filter(Boolean).length - b.filter(Boolean).length);
+}
+
+// Vectors chosen in order as long as each adds a dimension.
+function independent(vs, n, dim) {
+  const chosen = [];
+  for (const v of vs) {
+    if (chosen.length === dim) break;
+    const rank = n - nullspace([...chosen, v], n).length;
+    if (rank > chosen.length) chosen.push(v);
+  }
+  return chosen.length === dim ? chosen : null;
+}
+
 // For an equation with several independent balanced forms: one balanced
 // reaction per dimension of the null space, whose combinations give every
-// balanced form. Null when the forms are not several, or when there are
-// more than `most` of them (listing hundreds helps nobody).
+// balanced form, each with whole coefficients and, where such a set exists
+// among few species, every species on the side where it is written. Null
+// when the forms are not several, or when there are more than `most` of them
+// (listing hundreds helps nobody).
 function forms(L, R, most = 12) {
   const { M } = compose(L, R);
-  const ns = nullspace(M, L.length + R.length, most);
+  const n = L.length + R.length;
+  const ns = nullspace(M, n, most);
   if (ns.length < 2 || ns[0] === null) return null;
-  return ns.map((v) => asReaction(L, R, orient(toInts(v))));
+  let basis = ns.map((v) => orient(toInts(v)));
+  if (basis.some((w) => w.some((x) => x < 0)) && n <= RAYS_MAX_SPECIES) {
+    basis = independent(rays(M, n, n - ns.length), n, ns.length) || basis;
+  }
+  return basis.map((w) => asReaction(L, R, w));
 }
 
 // Each element's atoms in one species as [value, atoms] pairs, or null when

@@ -73,6 +73,10 @@ describe('forms: the independent reactions of several forms', () => {
     ['H2 + O2 + N2 -> H2O + NH3', ['2H2 + O2 -> 2H2O', '3H2 + N2 -> 2NH3']],
     ['O3 + H^+ + e^- -> O2 + H2O', ['2O3 -> 3O2', 'O3 + 6H^1 + 6e^-1 -> 3H2O']],
     ['C + O2 -> CO + CO2', ['2C + O2 -> 2CO', 'C + O2 -> CO2']],
+    // the plain basis would move CO to the right (O2 + 2C -> 2CO); the
+    // reactions with the fewest species keep every species on its side
+    ['CO + O2 + C -> CO2', ['2CO + O2 -> 2CO2', 'O2 + C -> CO2']],
+    ['NH3 + O2 -> NO + NO2 + N2O + H2O', ['4NH3 + 5O2 -> 4NO + 6H2O', '4NH3 + 7O2 -> 4NO2 + 6H2O', '2NH3 + 2O2 -> N2O + 3H2O']],
     ['H2 + O2 -> H2O', null],
   ];
   for (const [text, want] of cases) {
