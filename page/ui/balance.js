@@ -20,6 +20,10 @@ const BQ_SHOWN = 200;
 
 const num = (x) => String(x).replace('-', '−');
 const chargeText = (q) => `${q < 0 ? -q : q}${q < 0 ? '−' : '+'}`;
+// A count the reader could not hold exactly is shown as about what it is;
+// the formula itself, drawn beside it, keeps every digit written.
+const countText = (v) => (Number.isSafeInteger(v) || (Number.isFinite(v) && !Number.isInteger(v)) ? num(v)
+  : Number.isFinite(v) ? `about ${num(v.toPrecision(3)).replace(/e\+?(\d+)$/, ' × 10<sup>$1</sup>')}` : 'beyond 10<sup>308</sup>');
 const andList = (items) => (items.length < 2 ? items.join('')
   : `${items.slice(0, -1).join(', ')} and ${items[items.length - 1]}`);
 const eqOf = (A, Bt) => B.eqHTML(A.map((t) => t[0]), Bt.map((t) => t[0]), A.map((t) => t[1]), Bt.map((t) => t[1]));
@@ -43,7 +47,7 @@ function readFail(text, err) {
 function readAs(L, R) {
   const chip = (sp) => {
     if (sp.e) return '<li>e<sup>−</sup> <span class="muted small">electron</span></li>';
-    const parts = Object.keys(sp.counts).map((el) => `${el} ${num(sp.counts[el])}`);
+    const parts = Object.keys(sp.counts).map((el) => `${el} ${countText(sp.counts[el])}`);
     if (sp.charge) parts.push(`charge ${chargeText(sp.charge)}`);
     if (sp.state) parts.push(`state ${sp.state}`);
     return `<li>${B.spHTML(sp)} <span class="muted small">${parts.join(' · ')}</span></li>`;
@@ -148,7 +152,7 @@ function checkTable(A, Bt) {
     + '</table>';
 }
 
-function oxPart(species, rx) {
+function oxPart(species, rx, shownElectrons) {
   const rows = species.map((sp) => {
     const r = B.oxNums(sp);
     const vals = Object.keys(sp.counts).map((el) => `${el} ${B.fmtON(r.on[el])}`).join(', ');
@@ -162,6 +166,7 @@ function oxPart(species, rx) {
     if (rx.oxAgents.length) s += ` Oxidising agent: ${andList(rx.oxAgents.map((x) => B.fHTML(x)))}.`;
     if (rx.redAgents.length) s += ` Reducing agent: ${andList(rx.redAgents.map((x) => B.fHTML(x)))}.`;
     if (rx.n) s += ` Electrons transferred in the balanced equation: ${rx.n}.`;
+    if (species.length && shownElectrons) s += ' This is a half-reaction: its electrons are written in it.';
   } else if (rx.unknown.length) {
     s = `No oxidation number that the rules found changes, but they found none for ${andList(rx.unknown)}, so whether this is a redox reaction is left open.`;
   } else {
@@ -231,7 +236,7 @@ function workbench() {
   const rx = res.A
     ? B.redoxOf(res.A.map((t) => t[0]), res.Bt.map((t) => t[0]), res.A.map((t) => t[1]), res.Bt.map((t) => t[1]))
     : B.redoxOf(L, R);
-  if (shown.length) h += `<div id="bOx">${oxPart(shown, rx)}</div>`;
+  if (shown.length) h += `<div id="bOx">${oxPart(shown, rx, L.concat(R).some((sp) => sp.e))}</div>`;
   if (rx.ox.length || rx.red.length) h += `<div id="bHalf">${halfPart(L, R, medium, res.hm)}</div>`;
   out.innerHTML = h;
 }

@@ -134,6 +134,16 @@ const CASES = [
     read: 'Cu 2 · N 8 · H 24 · charge 1+',
   },
   {
+    name: 'a count longer than a double holds is read as about its size',
+    eq: 'H999999999999999999999999999999 + O2 -> H2O',
+    read: 'H999999999999999999999999999999 H about 1.00 × 1030',
+  },
+  {
+    name: 'a half-reaction is named as one',
+    eq: 'MnO4^- + 8H^+ + 5e^- -> Mn^2+ + 4H2O',
+    bOx: 'Mn is reduced (+7 → +2). Oxidising agent: MnO4−. This is a half-reaction: its electrons are written in it.',
+  },
+  {
     name: 'markup typed in the box is a formula error, shown as text',
     eq: '<img src=x onerror=alert(1)>',
     bEq: 'Unexpected "<" in <imgsrc\n\n<img src=x onerror=alert(1)>',
