@@ -33,3 +33,8 @@ for (const [text, el, on] of cases) {
     if (got.el) assert.ok([...L, ...R].includes(got.el), 'the species record itself');
   });
 }
+
+test('anything but two species lists is refused with a message', () => {
+  const { L } = BAL.parseEquation('Cu^2+ + 2e^- -> Cu');
+  assert.throws(() => BAL.electrode(L, 'Cu'), { message: 'electrode: the second argument must be a list of species, as parseEquation gives it.' });
+});
