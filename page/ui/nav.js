@@ -8,8 +8,13 @@ function openTab(key) {
     if (on) showTab(t);
   }
   for (const p of $$('.pane')) p.hidden = p.id !== 'pane-' + key;
-  // After the pane is shown, so the first quiz is drawn into a visible pane.
-  if (key === 'quiz' && !QZ.length) newQuiz();
+  // After the pane is shown, so that what the hook draws (the first quiz)
+  // lands in a visible pane.
+  const first = firstOpening.get(key);
+  if (first) {
+    firstOpening.delete(key);
+    first();
+  }
 }
 
 // On a narrow screen the tab bar scrolls sideways: bring the marked tab into

@@ -1,17 +1,6 @@
 // Displacement predictor ("Will it react?"): the verdict comes from the
 // order of ACT alone; E° values play no part.
 
-// The same records as ACT, not copies: the quiz compares rungs by identity.
-const metals = ACT.filter((r) => r.s !== 'H2');
-
-function idx(s) {
-  return ACT.findIndex((r) => r.s === s);
-}
-
-// These react with the water of a salt solution before they could displace
-// a metal from it; the quiz leaves them out for the same reason.
-const veryReactive = ['Li', 'K', 'Ba', 'Sr', 'Ca', 'Na'];
-
 // What hydroxide ions give with each salt's cation where it precipitates;
 // mercury(II) and silver hydroxides lose water at once and come down as the
 // oxides. No colour is claimed where the precipitate is in doubt.
@@ -31,25 +20,6 @@ const hydroxidePpt = {
   Hg: 'a yellow precipitate of HgO',
   Ag: 'a brown precipitate of Ag₂O',
 };
-
-// A rung's couple in the catalogue: its ion taking electrons to give the
-// element alone (for hydrogen, the hydrogen electrode).
-function coupleOf(r) {
-  const ion = B.parseSpecies(r.ion);
-  return HR.find((h) => h.L.length === 2 && h.L[1].e && h.L[0].f === ion.f && h.L[0].charge === ion.charge
-    && h.R.length === 1 && h.R[0].f === r.s && h.R[0].charge === 0);
-}
-
-// The pairs whose order in ACT is the reverse of the order of their couples'
-// E°: the series keeps its traditional place for them, so the page must say
-// where E° differs. Gives both couples, or null when the two orders agree.
-function eDisagrees(m, s) {
-  if (m === s) return null;
-  const cm = coupleOf(ACT[idx(m)]);
-  const cs = coupleOf(ACT[idx(s)]);
-  if (!cm || !cs) return null;
-  return (cm.v < cs.v) !== (idx(m) < idx(s)) ? { cm, cs } : null;
-}
 
 // E°cell as the calculator shows it: the difference of the two E° as shown.
 const fcell = (cathode, anode) => mvText(shownMv(cathode) - shownMv(anode));

@@ -1,7 +1,7 @@
 // Self-check quiz: ten questions from three generators, Math.random the only
 // random source, nothing kept beyond the page.
 
-let QZ = []; // stays empty until the first deal; openTab deals on first opening
+let QZ = []; // stays empty until the first deal, at the tab's first opening
 let qi = 0;
 let sc = 0;
 
@@ -19,19 +19,23 @@ function rnd(list) {
   return list[Math.floor(Math.random() * list.length)];
 }
 
+// One from each list, drawn again together until the pair is fit to ask.
+function drawPair(xs, ys, fit) {
+  for (;;) {
+    const x = rnd(xs);
+    const y = rnd(ys);
+    if (fit(x, y)) return [x, y];
+  }
+}
+
 const q1Metals = metals.filter((r) => !veryReactive.includes(r.s));
 const q1Sols = ACT.filter((r) => !veryReactive.includes(r.s));
 
 // Will the metal react?
 function q1() {
-  let a;
-  let b;
   // A pair on which the series and E° disagree (Hg and Ag) has no answer a
   // teacher would accept either way, so it is drawn again.
-  do {
-    a = rnd(q1Metals);
-    b = rnd(q1Sols);
-  } while (a === b || eDisagrees(a.s, b.s));
+  const [a, b] = drawPair(q1Metals, q1Sols, (x, y) => x !== y && !eDisagrees(x.s, y.s));
   const yes = idx(a.s) < idx(b.s);
   const acid = b.s === 'H2';
   let why = `${a.s} is ${yes ? 'above' : 'below'} ${acid ? 'hydrogen' : b.s} in the activity series.`;
@@ -80,12 +84,7 @@ const q3Pool = HR.filter((h) => /^[A-Z][a-z]?\^\d?\+ \+ \d?e\^- -> [A-Z][a-z]?$/
 
 // E°cell of two metal couples.
 function q3() {
-  let c;
-  let a;
-  do {
-    c = rnd(q3Pool);
-    a = rnd(q3Pool);
-  } while (c === a || Math.abs(c.v - a.v) < 0.05);
+  const [c, a] = drawPair(q3Pool, q3Pool, (x, y) => x !== y && Math.abs(x.v - y.v) >= 0.05);
   const [hi, lo] = c.v > a.v ? [c, a] : [a, c];
   // Rounded to two decimals first so that fv never shows a third.
   const opt = (x) => fv(Number(x.toFixed(2))) + ' V';
@@ -151,3 +150,7 @@ function answer(q, btn, opts, body) {
 }
 
 $('#quizNew').addEventListener('click', newQuiz);
+// The first opening of the tab deals the first quiz, unless one is dealt.
+firstOpening.set('quiz', () => {
+  if (!QZ.length) newQuiz();
+});

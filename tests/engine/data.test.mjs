@@ -1,19 +1,8 @@
 import { test, describe } from 'node:test';
 import assert from 'node:assert/strict';
-import { loadEngine, engineSource } from './load.mjs';
+import { loadEngine, engineScope } from './load.mjs';
 
 const { ELS, SRP, ACT, HALO, BAL } = loadEngine();
-
-// The element index is private to the engine; this evaluates the same page
-// script with the index added to what the engine returns.
-function loadIndex() {
-  const src = engineSource();
-  const at = src.lastIndexOf('\nreturn checked({');
-  assert.ok(at > 0, 'the engine ends by returning its operations');
-  const patched = `${src.slice(0, at)}\nreturn checked({ ELX,${src.slice(at + '\nreturn checked({'.length)}`;
-  // eslint-disable-next-line no-new-func
-  return new Function(`${patched}\nreturn { ELS, ELX: BAL.ELX };`)();
-}
 
 describe('element table', () => {
   test('86 rows H to Rn in order of atomic number, fields s n m Z en', () => {
@@ -60,7 +49,7 @@ describe('element table', () => {
 });
 
 describe('element index', () => {
-  const { ELS: els, ELX } = loadIndex();
+  const { ELS: els, ELX } = engineScope(['ELS', 'ELX']);
 
   test('96 entries: the ELS records themselves, then Ra to Am, then D and T', () => {
     assert.equal(ELX.size, 96);

@@ -2,20 +2,9 @@ import { test, describe } from 'node:test';
 import assert from 'node:assert/strict';
 import fc from 'fast-check';
 import { readFileSync } from 'node:fs';
-import { loadEngine, engineSource } from './load.mjs';
+import { loadEngine, engineScope } from './load.mjs';
 
 const { BAL, SRP } = loadEngine();
-
-// exactCounts, exactCharge and cleanSp are private to the engine (the balancer reads
-// them); this evaluates the same page script with them added to its return.
-function loadExact() {
-  const src = engineSource();
-  const at = src.lastIndexOf('\nreturn checked({');
-  assert.ok(at > 0, 'the engine ends by returning its operations');
-  const patched = `${src.slice(0, at)}\nreturn checked({ exactCounts, exactCharge, cleanSp,${src.slice(at + '\nreturn checked({'.length)}`;
-  // eslint-disable-next-line no-new-func
-  return new Function(`${patched}\nreturn BAL;`)();
-}
 
 const MSG = {
   arrow: 'Use an arrow (->) between reactants and products.',
@@ -282,7 +271,7 @@ function stepwise(s) {
 }
 
 describe('normalising', () => {
-  const X = loadExact();
+  const X = engineScope(['exactCounts', 'exactCharge', 'cleanSp', 'parseSpecies']);
   const cases = [
     ['SO₄²⁻', 'SO4^2-'], ['Fe¹⁰⁺', 'Fe^10+'], ['Fe^{3+}', 'Fe^3+'], ['Fe^{3+', 'Fe^{3+'], ['^{^{2}+}', '^{2+}'],
     ['Fe^ ^+', 'Fe^+'], ['Fe^^^+', 'Fe^^+'], ['Fe^2^+', 'Fe^2+'], ['a·b•c∙d*e', 'a.b.c.d.e'], ['  H2O　', 'H2O'],
@@ -301,7 +290,7 @@ describe('normalising', () => {
 });
 
 describe('exact counts', () => {
-  const X = loadExact();
+  const X = engineScope(['exactCounts', 'exactCharge', 'cleanSp', 'parseSpecies']);
   const exact = (s) => [...X.exactCounts(X.parseSpecies(s))];
   const cases = [
     ['CaSO4·0,1H2O', [['Ca', [1n, 1n]], ['S', [1n, 1n]], ['O', [41n, 10n]], ['H', [1n, 5n]]]],

@@ -2,11 +2,7 @@
 // the notes, driven through the real selection lists.
 import { test, before, after, describe } from 'node:test';
 import assert from 'node:assert/strict';
-import { readFileSync, writeFileSync, mkdtempSync } from 'node:fs';
-import { tmpdir } from 'node:os';
-import { join } from 'node:path';
-import { pathToFileURL } from 'node:url';
-import { launch, pagePath, checkedPage, expectEq } from './browser.mjs';
+import { launch, checkedPage, expectEq } from './browser.mjs';
 
 let browser;
 before(async () => { browser = await launch(); });
@@ -137,32 +133,23 @@ test('every metal with every solution: verdict from the series order, an equatio
     assert.deepEqual(bad, []);
   }));
 
-// A copy of the built page whose interface reaches a balancer that can be
-// told to fail, so the failure path runs through the real predictor.
-function pageWithFaultyBalancer() {
-  const html = readFileSync(pagePath, 'utf8');
-  const hook = 'const B = BAL;';
-  assert.ok(html.includes(hook), 'the interface takes the engine as B');
-  const faulty = html.replace(hook, `const B = Object.assign({}, BAL, { balance(L, R) {
-    if (window.__fault === 'throw') throw new Error('Cannot balance.');
-    if (window.__fault === 'multi') return { multi: true, dim: 2, els: [] };
-    return BAL.balance(L, R);
-  } });`);
-  const file = join(mkdtempSync(join(tmpdir(), 'corvantis-')), 'faulty.html');
-  writeFileSync(file, faulty);
-  return pathToFileURL(file).href;
-}
-
 describe('when the engine gives no single equation', () => {
+  // The page reaches the engine through BAL, as any script can; its
+  // balance is replaced there, after load, by one that fails as told.
+  const failWith = (page, fault) => page.evaluate((f) => {
+    BAL.balance = () => {
+      if (f === 'throw') throw new Error('Cannot balance.');
+      return { multi: true, dim: 2, els: [] };
+    };
+  }, fault);
   for (const fault of ['throw', 'multi']) {
     test(`(${fault}) only the equation is left out`, async () => {
-      const url = pageWithFaultyBalancer();
-      await withPage({ url }, async (page) => {
-        await page.evaluate((f) => { window.__fault = f; }, fault);
-        await page.selectOption('#pm', 'Na');
-        assert.deepEqual(await blocks(page), [YES, above('Na', 'Cu', CU2), FIZZ('Na', 'Cu', 'a blue precipitate of Cu(OH)₂'), WATER]);
-        await page.selectOption('#ps', 'H2');
-        assert.deepEqual(await blocks(page), [YES, above('Na', 'hydrogen', H), BUBBLES, SAFETY('Na')]);
+      await withPage({}, async (page) => {
+        await failWith(page, fault);
+        await page.getByLabel('Metal').selectOption('Na');
+        await expectEq(() => blocks(page), [YES, above('Na', 'Cu', CU2), FIZZ('Na', 'Cu', 'a blue precipitate of Cu(OH)₂'), WATER]);
+        await page.getByLabel('Solution').selectOption('H2');
+        await expectEq(() => blocks(page), [YES, above('Na', 'hydrogen', H), BUBBLES, SAFETY('Na')]);
       });
     });
   }

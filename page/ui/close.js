@@ -1,2 +1,0 @@
-window.ACTS = { open: openTab, _t: { HR, hrHTML, idx, combine, QG } };
-})();
