@@ -146,9 +146,9 @@ describe('when the engine gives no single equation', () => {
     test(`(${fault}) only the equation is left out`, async () => {
       await withPage({}, async (page) => {
         await failWith(page, fault);
-        await page.getByLabel('Metal').selectOption('Na');
+        await page.locator('#pane-predict').getByLabel('Metal').selectOption('Na');
         await expectEq(() => blocks(page), [YES, above('Na', 'Cu', CU2), FIZZ('Na', 'Cu', 'a blue precipitate of Cu(OH)₂'), WATER]);
-        await page.getByLabel('Solution').selectOption('H2');
+        await page.locator('#pane-predict').getByLabel('Solution').selectOption('H2');
         await expectEq(() => blocks(page), [YES, above('Na', 'hydrogen', H), BUBBLES, SAFETY('Na')]);
       });
     });
