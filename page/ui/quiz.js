@@ -86,12 +86,15 @@ const q3Pool = HR.filter((h) => /^[A-Z][a-z]?\^\d?\+ \+ \d?e\^- -> [A-Z][a-z]?$/
 function q3() {
   const [c, a] = drawPair(q3Pool, q3Pool, (x, y) => x !== y && Math.abs(x.v - y.v) >= 0.05);
   const [hi, lo] = c.v > a.v ? [c, a] : [a, c];
-  // Rounded to two decimals first so that fv never shows a third.
-  const opt = (x) => fv(Number(x.toFixed(2))) + ' V';
-  const ans = opt(hi.v - lo.v);
+  // Worked in whole millivolts from the E° as shown, like the calculator, so
+  // the sum in the feedback adds up by hand and E°cell has its three decimals.
+  const h = shownMv(hi.v);
+  const l = shownMv(lo.v);
+  const opt = (mv) => mvText(mv) + ' V';
+  const ans = opt(h - l);
   return {
     q: `What is E°<sub>cell</sub> for a galvanic cell made from ${hrHTML(hi)} (E° = ${fv(hi.v)} V) and ${hrHTML(lo)} (E° = ${fv(lo.v)} V)?`,
-    o: shuf([ans, opt(hi.v + lo.v), opt(lo.v - hi.v), opt(Math.abs(hi.v) + Math.abs(lo.v) + 0.1)]),
+    o: shuf([ans, opt(h + l), opt(l - h), opt(Math.abs(h) + Math.abs(l) + 100)]),
     a: ans,
     why: `The half-reaction with the higher E° is the cathode: E°cell = ${fv(hi.v)} − (${fv(lo.v)}) = ${ans}.`,
   };

@@ -142,22 +142,22 @@ describe('q3: the cell potential', () => {
   const cases = [
     { name: 'Cu2+/Cu and Zn2+/Zn', draws: [...q3Draws(24, 42), ...keepOrder(4)],
       q: `What is E°<sub>cell</sub> for a galvanic cell made from ${cuHr} (E° = +0.342 V) and ${znHr} (E° = −0.762 V)?`,
-      o: ['+1.10 V', '−0.42 V', '−1.10 V', '+1.20 V'], a: '+1.10 V',
-      why: 'The half-reaction with the higher E° is the cathode: E°cell = +0.342 − (−0.762) = +1.10 V.' },
+      o: ['+1.104 V', '−0.420 V', '−1.104 V', '+1.204 V'], a: '+1.104 V',
+      why: 'The half-reaction with the higher E° is the cathode: E°cell = +0.342 − (−0.762) = +1.104 V.' },
     { name: 'the same pair drawn the other way round, after a repeat and a too-close pair',
       draws: [...q3Draws(24, 24), ...q3Draws(33, 34), ...q3Draws(42, 24), ...keepOrder(4)],
       q: `What is E°<sub>cell</sub> for a galvanic cell made from ${cuHr} (E° = +0.342 V) and ${znHr} (E° = −0.762 V)?`,
-      o: ['+1.10 V', '−0.42 V', '−1.10 V', '+1.20 V'], a: '+1.10 V',
-      why: 'The half-reaction with the higher E° is the cathode: E°cell = +0.342 − (−0.762) = +1.10 V.' },
+      o: ['+1.104 V', '−0.420 V', '−1.104 V', '+1.204 V'], a: '+1.104 V',
+      why: 'The half-reaction with the higher E° is the cathode: E°cell = +0.342 − (−0.762) = +1.104 V.' },
     { name: 'Hg2+/Hg and Ag+/Ag, 0.0514 V apart, shuffled',
       draws: [...q3Draws(16, 15), ...shuffleTo([0, 1, 2, 3], [3, 2, 1, 0])],
       q: 'What is E°<sub>cell</sub> for a galvanic cell made from Hg<sup>2+</sup> + <b class="cf">2</b>e<sup>−</sup> → Hg (E° = +0.851 V) and Ag<sup>+</sup> + e<sup>−</sup> → Ag (E° = +0.800 V)?',
-      o: ['+1.75 V', '−0.05 V', '+1.65 V', '+0.05 V'], a: '+0.05 V',
-      why: 'The half-reaction with the higher E° is the cathode: E°cell = +0.851 − (+0.800) = +0.05 V.' },
+      o: ['+1.751 V', '−0.051 V', '+1.651 V', '+0.051 V'], a: '+0.051 V',
+      why: 'The half-reaction with the higher E° is the cathode: E°cell = +0.851 − (+0.800) = +0.051 V.' },
     { name: 'Au3+/Au and Li+/Li', draws: [...q3Draws(6, 53), ...keepOrder(4)],
       q: 'What is E°<sub>cell</sub> for a galvanic cell made from Au<sup>3+</sup> + <b class="cf">3</b>e<sup>−</sup> → Au (E° = +1.498 V) and Li<sup>+</sup> + e<sup>−</sup> → Li (E° = −3.040 V)?',
-      o: ['+4.54 V', '−1.54 V', '−4.54 V', '+4.64 V'], a: '+4.54 V',
-      why: 'The half-reaction with the higher E° is the cathode: E°cell = +1.498 − (−3.040) = +4.54 V.' },
+      o: ['+4.538 V', '−1.542 V', '−4.538 V', '+4.638 V'], a: '+4.538 V',
+      why: 'The half-reaction with the higher E° is the cathode: E°cell = +1.498 − (−3.040) = +4.538 V.' },
   ];
   for (const c of cases) {
     test(c.name, () => withPage({}, async (page) => {
@@ -244,9 +244,9 @@ test('several thousand questions of each kind keep their rules', () => withPage(
     const [hi, lo] = [...r.q.matchAll(E)].map((m) => Number(m[1].replace('−', '-')));
     seen3.add(hi).add(lo);
     const ok = r.o.length === 4 && new Set(r.o).size === 4 && r.o.includes(r.a)
-      && r.o.every((o) => /^[+−]?\d+\.\d\d V$/.test(o))
+      && r.o.every((o) => /^[+−]?\d+\.\d{3} V$/.test(o))
       && hi > lo && hi - lo >= 0.05
-      && Math.abs(Number(r.a.replace('−', '-').slice(0, -2)) - (hi - lo)) < 0.006;
+      && Math.round(Number(r.a.replace('−', '-').slice(0, -2)) * 1000) === Math.round(hi * 1000) - Math.round(lo * 1000);
     if (!ok) bad.push(`q3: ${JSON.stringify(r)}`);
   }
 
@@ -378,8 +378,8 @@ describe('the quiz pane', () => {
       text: 'Not quite. The right answer is No. Cu is below hydrogen in the activity series. It does react with oxidising acids such as nitric acid, which give NO or NO₂ instead of H₂.' },
     { q: 'Using standard reduction potentials, which is the strongest oxidising agent?', click: 'Ag+',
       text: 'Not quite. The right answer is Cl2. The strongest oxidising agent is the reactant of the half-reaction with the most positive E° (+1.358 V).' },
-    { q: 'What is E°cell', click: '−1.10 V',
-      text: 'Not quite. The right answer is +1.10 V. The half-reaction with the higher E° is the cathode: E°cell = +0.342 − (−0.762) = +1.10 V.' },
+    { q: 'What is E°cell', click: '−1.104 V',
+      text: 'Not quite. The right answer is +1.104 V. The half-reaction with the higher E° is the cathode: E°cell = +0.342 − (−0.762) = +1.104 V.' },
     { q: 'Will Au react with dilute hydrochloric acid?', click: 'No',
       text: 'Correct. Au is below hydrogen in the activity series. It does not dissolve in nitric acid either, only in aqua regia (a mixture of concentrated nitric and hydrochloric acids).' },
     { q: 'Using standard reduction potentials, which is the strongest reducing agent?', click: 'Ag',
