@@ -35,6 +35,7 @@ function readerTemplate(msg, unknown) {
   return rest.startsWith('" in ') && rest.slice(5).includes(ch);
 }
 
+const HALF_ONE_SIDE = /^Could not balance [A-Z][a-z]? in the (oxidation|reduction) half: it stands on one side only, and no species of the equation carries it unchanged to the other side\. Add that species, or use the ordinary balancer\.$/;
 const ONE_SIDE = /^([A-Z][a-z]?) appears only on the (left|right) side, so the equation cannot be balanced\. Check the formulas\.$/;
 
 export function ownMessage(op, msg, unknown) {
@@ -42,7 +43,7 @@ export function ownMessage(op, msg, unknown) {
     case 'parseSpecies': return [EMPTY, BRACKETS].includes(msg) || readerTemplate(msg, unknown);
     case 'parseEquation': return [ARROW, EMPTY, BRACKETS, SIDES, SAME].includes(msg) || readerTemplate(msg, unknown);
     case 'balance': return [NONE, SIGNS].includes(msg) || ONE_SIDE.test(msg);
-    case 'halfMethod': return HALF.includes(msg);
+    case 'halfMethod': return HALF.includes(msg) || HALF_ONE_SIDE.test(msg);
     default: return false;
   }
 }

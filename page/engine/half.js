@@ -41,32 +41,123 @@ function hmDiff(X, Y, of) {
   return Number(p);
 }
 
-function balanceHalf(h, label) {
+const HM_ONESIDE = (el, type) => `Could not balance ${el} in the ${type === 'ox' ? 'oxidation' : 'reduction'} half: ` +
+  'it stands on one side only, and no species of the equation carries it unchanged to the other side. ' +
+  'Add that species, or use the ordinary balancer.';
+
+const sameSpecies = (a, b) => spKey(a) === spKey(b);
+const isWater = (sp) => sameSpecies(sp, W);
+
+// Alkali and alkaline-earth metals: in a compound that keeps them at this
+// value they leave as their spectator ion, which a skeleton often omits.
+const SPECTATOR = { Li: 1, Na: 1, K: 1, Rb: 1, Cs: 1, Fr: 1, Be: 2, Mg: 2, Ca: 2, Sr: 2, Ba: 2, Ra: 2 };
+
+// Water whose hydrogen is reduced (H2O → H2) or formed from hydrogen
+// (H2 → H2O) is written as H+, as a textbook does in acidic solution;
+// balancing O with water would otherwise put water on both sides.
+function hydrogenAsIon(h) {
+  if (h.el !== 'H' || ![...h.rs, ...h.ps].some(isWater)) return null;
+  const swap = (list) => {
+    const out = [];
+    for (const sp of list) {
+      const x = isWater(sp) ? HP : sp;
+      if (!out.some((y) => sameSpecies(x, y))) out.push(x);
+    }
+    return out;
+  };
+  const rs = swap(h.rs);
+  const ps = swap(h.ps);
+  if (rs.some((a) => ps.some((b) => sameSpecies(a, b)))) return null;
+  return { ...h, rs, ps };
+}
+
+// The coefficients that balance every element but O and H (the key element
+// alone when there is no other), or null when there is no single positive
+// set of them.
+function atomCoefs(h, count) {
   const sps = [...h.rs, ...h.ps];
   const els = [];
   for (const sp of sps) {
     for (const s of Object.keys(sp.counts)) if (s !== 'H' && s !== 'O' && !els.includes(s)) els.push(s);
   }
   if (!els.length) els.push(h.el);
-  const exact = new Map();
-  const count = (sp, s) => {
-    if (!exact.has(sp)) exact.set(sp, exactCounts(sp));
-    return exact.get(sp).get(s) || [0n, 1n];
-  };
   const rows = els.map((s) => sps.map((sp, j) => {
     const [p, q] = count(sp, s);
     return [j < h.rs.length ? p : -p, q];
   }));
   const basis = nullspace(rows, sps.length, 1);
-  if (basis.length !== 1) throw new Error(HM_SPLIT);
+  if (basis.length !== 1) return null;
   const c = toInts(basis[0]);
   // Coefficients too large for a double arrive as BigInt; the method writes
   // only safe whole numbers, and no half-reaction a learner writes gets there.
-  if (c.some((x) => typeof x !== 'number' || x <= 0)) throw new Error(HM_SPLIT);
+  return c.some((x) => typeof x !== 'number' || x <= 0) ? null : c;
+}
+
+// An element that keeps its value but stands on one side of a half (the S
+// of PbSO4 made from Pb, the Na of NaBiO3) is carried across by a species
+// of the equation's other side that holds it at the same value (SO4^2-),
+// or else, for an alkali or alkaline-earth metal that the other side lacks,
+// by its spectator ion (Na+). Nothing carries an element that changes value
+// in the other half either (Cu of CuS → SO2 when CuS → Cu): one compound then
+// holds both the oxidised and the reduced element. Out: the half with its
+// carriers and the text of each, or an error.
+function carryAcross(h, ctx) {
+  const rs = [...h.rs];
+  const ps = [...h.ps];
+  const texts = [];
+  const has = (list, el) => list.some((sp) => el in sp.counts);
+  for (;;) {
+    let el;
+    let left;
+    for (const sp of [...rs, ...ps]) {
+      el = Object.keys(sp.counts).find((s) => s !== 'H' && s !== 'O' && has(rs, s) !== has(ps, s));
+      if (el) {
+        left = has(rs, el);
+        break;
+      }
+    }
+    if (!el) return { half: { ...h, rs, ps }, texts };
+    const holder = (left ? rs : ps).find((sp) => el in sp.counts);
+    const v = ctx.ons.get(holder)?.[el];
+    if (typeof v !== 'number') throw new Error(HM_SPLIT);
+    const other = left ? ctx.R : ctx.L;
+    const same = (sp) => Math.abs((ctx.ons.get(sp)?.[el] ?? NaN) - v) < 1e-9;
+    let carrier = other.find((sp) => !sp.e && el in sp.counts && !rs.includes(sp) && !ps.includes(sp) && same(sp));
+    let spectator = false;
+    if (!carrier && SPECTATOR[el] === v && !has(other.filter((sp) => !sp.e), el)) {
+      carrier = parseSpecies(`${el}^${v > 1 ? v : ''}+`);
+      spectator = true;
+    }
+    if (!carrier) throw new Error(ctx.changing.has(el) ? HM_SPLIT : HM_ONESIDE(el, h.type));
+    const skeleton = hh(rs.map((sp) => [sp, 1]), ps.map((sp) => [sp, 1]));
+    (left ? ps : rs).push(carrier);
+    texts.push(`${el} stands only on the ${left ? 'left' : 'right'} of ${skeleton}: add ${spectator ? 'the spectator ion ' : ''}` +
+      `${fHTML(carrier)}, in which ${el} keeps its oxidation number (${fmtON(v)}), to the ${left ? 'right' : 'left'}.`);
+  }
+}
+
+function balanceHalf(h0, label, ctx) {
+  const sh = [];
+  let h = hydrogenAsIon(h0);
+  if (h) sh.push('The hydrogen of H₂O is written as H⁺, as the half-reaction is first balanced in acidic solution.');
+  else h = h0;
+  const exact = new Map();
+  const count = (sp, s) => {
+    if (!exact.has(sp)) exact.set(sp, exactCounts(sp));
+    return exact.get(sp).get(s) || [0n, 1n];
+  };
+  let c = atomCoefs(h, count);
+  if (!c) {
+    const carried = carryAcross(h, ctx);
+    h = carried.half;
+    sh.push(...carried.texts);
+    c = carried.texts.length ? atomCoefs(h, count) : null;
+    if (!c) throw new Error(HM_SPLIT);
+  }
 
   const A = h.rs.map((sp, j) => [sp, c[j]]);
   const B = h.ps.map((sp, j) => [sp, c[h.rs.length + j]]);
-  const sh = [`${label} half: ${hh(A, B)} (atoms other than O and H balanced)`];
+  sh.push(`${label} half: ${hh(A, B)} (atoms other than O and H balanced)`);
   const put = (sp, d) => (d > 0 ? A : B).push([sp, Math.abs(d)]);
   const side = (d) => (d > 0 ? 'left' : 'right');
 
@@ -248,6 +339,17 @@ function simplify(table) {
   return { t: 'Simplify', h: `All coefficients share a factor of ${g}; divide through by ${g}.` };
 }
 
+// Water written as H+ in a half is still the caller's water in the sum,
+// where basic solution brings it back.
+function keepCallersWater(table, halves) {
+  for (const h of [halves.ox, halves.red].filter(hydrogenAsIon)) {
+    for (const sp of [...h.rs, ...h.ps].filter(isWater)) {
+      const e = table.get(spKey(sp));
+      if (e && e.sp === W) e.sp = sp;
+    }
+  }
+}
+
 // The two sides of the result. The input's own substances keep their
 // written order; what the method added follows: hydrogen ions, then
 // hydroxide, then water.
@@ -268,10 +370,12 @@ function halfMethod(L, R, medium) {
   const ons = assignOxNums(L, R);
   const halves = findHalves(L, R, ons);
   const found = changesStep(halves.ox, halves.red, ons);
-  const ox = balanceHalf(halves.ox, 'Oxidation');
-  const red = balanceHalf(halves.red, 'Reduction');
+  const ctx = { L, R, ons, changing: new Set([halves.ox.el, halves.red.el]) };
+  const ox = balanceHalf(halves.ox, 'Oxidation', ctx);
+  const red = balanceHalf(halves.red, 'Reduction', ctx);
   const sum = addHalves(ox, red);
   const basic = medium === 'basic' ? toBasic(sum.table) : null;
+  keepCallersWater(sum.table, halves);
   const simple = simplify(sum.table);
   const [A, B] = orderSides(sum.table, L, R);
   const steps = [

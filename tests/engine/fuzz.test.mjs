@@ -17,6 +17,7 @@ const MESSAGES = [
   'parseEquation: The same substances', 'balance: appears only on the left', 'balance: appears only on the right',
   'balance: No balanced form', 'balance: This cannot be balanced', 'halfMethod: No element changes',
   'halfMethod: Could not find both', 'halfMethod: More than two', 'halfMethod: Could not split',
+  'halfMethod: Could not balance',
 ];
 
 describe('the engine under generated input', () => {

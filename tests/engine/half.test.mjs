@@ -11,6 +11,9 @@ const MANY = 'More than two half-reactions: this tool handles one oxidation and 
 const SPLIT = 'Could not split this into two simple half-reactions (for example when one compound contains ' +
   'both the oxidised and the reduced element). Use the ordinary balancer.';
 
+const ONESIDE = (el, half) => `Could not balance ${el} in the ${half} half: it stands on one side only, and no species ` +
+  'of the equation carries it unchanged to the other side. Add that species, or use the ordinary balancer.';
+
 function run(eq, medium) {
   const { L, R } = BAL.parseEquation(eq);
   return { L, R, res: BAL.halfMethod(L, R, medium) };
@@ -214,6 +217,8 @@ describe('halfMethod: failures', () => {
     ['Fe + O2 -> Fe2O3', ONEWAY, 'O is no key element of Fe2O3'],
     ['Fe^2+ + Sn^2+ + MnO4^- -> Fe^3+ + Sn^4+ + Mn^2+', MANY, 'two separate oxidations'],
     ['CuS + O2 -> Cu + SO2', SPLIT, 'CuS holds the oxidised and the reduced element'],
+    // Chlorine keeps its value but nothing on the left brings it.
+    ['Cr2O7^2- + Fe^2+ -> CrCl3 + Fe^3+', ONESIDE('Cl', 'reduction'), 'Cl stands on one side only'],
     // Peroxochromate: the rules give up on Cr in CrO8^3- (it would be +13),
     // so CrO4^2- -> CrO8^3- is taken for a reduction, yet its charge balance
     // puts the electrons on the right. Adding the halves would leave
@@ -233,6 +238,127 @@ describe('halfMethod: failures', () => {
     assert.deepEqual(BAL.balance(L, R).coef, [1, 4, 1, 8, 7]);
     const on = (f) => BAL.oxNums(BAL.parseSpecies(f)).on.Cr;
     assert.deepEqual([on('CrO4^2-'), on('CrO8^3-')], [6, null]);
+  });
+});
+
+// What a textbook solves: an element that keeps its oxidation number but
+// stands on one side of a half (the sulfate of PbSO4, the sodium of NaBiO3)
+// is carried by a species of the equation, or by its spectator ion; the two
+// halves may make the same product (comproportionation); water whose
+// hydrogen is reduced, or formed from hydrogen, is written as H+.
+const SO4 = 'SO<sub>4</sub><sup>2−</sup>';
+const PBSO4 = 'PbSO<sub>4</sub>';
+const PBO2 = 'PbO<sub>2</sub>';
+const NA = 'Na<sup>+</sup>';
+const H2 = 'H<sub>2</sub>';
+const ASH = 'The hydrogen of H₂O is written as H⁺, as the half-reaction is first balanced in acidic solution.';
+const textbook = [
+  {
+    eq: 'PbO2 + Pb + SO4^2- -> PbSO4',
+    medium: 'acidic',
+    steps: [
+      ['Assign oxidation numbers and find what changes',
+        `Pb: Pb 0 · ${PBSO4}: Pb +2, S +6 · ${PBO2}: Pb +4. Pb is oxidised (0 → +2); Pb is reduced (+4 → +2).`],
+      ['Oxidation half-reaction', [
+        `S stands only on the right of Pb → ${PBSO4}: add ${SO4}, in which S keeps its oxidation number (+6), to the left.`,
+        atoms('Oxidation', `Pb + ${SO4} → ${PBSO4}`),
+        `Add 2 e⁻ to the right to balance charge: Pb + ${SO4} → ${PBSO4} + ${cf(2)}${E}`]],
+      ['Reduction half-reaction', [
+        `S stands only on the right of ${PBO2} → ${PBSO4}: add ${SO4}, in which S keeps its oxidation number (+6), to the left.`,
+        atoms('Reduction', `${PBO2} + ${SO4} → ${PBSO4}`),
+        `Add 2 H₂O to the right to balance O: ${PBO2} + ${SO4} → ${PBSO4} + ${cf(2)}${WATER}`,
+        `Add 4 H⁺ to the left to balance H: ${PBO2} + ${SO4} + ${cf(4)}${HPLUS} → ${PBSO4} + ${cf(2)}${WATER}`,
+        `Add 2 e⁻ to the left to balance charge: ${PBO2} + ${SO4} + ${cf(4)}${HPLUS} + ${cf(2)}${E} → ${PBSO4} + ${cf(2)}${WATER}`]],
+      ['Make the electrons equal',
+        'Electrons lost = electrons gained = 2: multiply the oxidation half by 1 and the reduction half by 1.'],
+      ['Add the half-reactions and cancel',
+        `Electrons cancel and species on both sides are cancelled: Pb + ${cf(2)}${SO4} + ${PBO2} + ${cf(4)}${HPLUS} → ` +
+        `${cf(2)}${PBSO4} + ${cf(2)}${WATER}`],
+    ],
+    L: ['1 PbO2', '1 Pb', '2 SO4^2-', '4 H^+'],
+    R: ['2 PbSO4', '2 H2O'],
+    n: [2, 2],
+  },
+  {
+    eq: 'Na + H2O -> Na^+ + OH^- + H2',
+    medium: 'basic',
+    steps: [
+      ['Assign oxidation numbers and find what changes',
+        `Na: Na 0 · ${NA}: Na +1 · ${WATER}: H +1, O −2 · ${H2}: H 0. Na is oxidised (0 → +1); H is reduced (+1 → 0).`],
+      ['Oxidation half-reaction', [
+        atoms('Oxidation', `Na → ${NA}`),
+        `Add 1 e⁻ to the right to balance charge: Na → ${NA} + ${E}`]],
+      ['Reduction half-reaction', [
+        ASH,
+        atoms('Reduction', `${cf(2)}${HPLUS} → ${H2}`),
+        `Add 2 e⁻ to the left to balance charge: ${cf(2)}${HPLUS} + ${cf(2)}${E} → ${H2}`]],
+      ['Make the electrons equal',
+        'Electrons lost = electrons gained = 2: multiply the oxidation half by 2 and the reduction half by 1.'],
+      ['Add the half-reactions and cancel',
+        `Electrons cancel and species on both sides are cancelled: ${cf(2)}Na + ${cf(2)}${HPLUS} → ${cf(2)}${NA} + ${H2}`],
+      ['Convert to basic solution',
+        'Add 2 OH⁻ to both sides. On the left, 2 H⁺ + 2 OH⁻ combine to 2 H₂O; then cancel water that appears on both sides.'],
+    ],
+    L: ['2 Na', '2 H2O'],
+    R: ['2 Na^+', '2 OH^-', '1 H2'],
+    n: [1, 2],
+  },
+];
+
+describe('halfMethod: what a textbook solves, step by step', () => {
+  for (const x of textbook) {
+    test(`${x.eq} (${x.medium})`, () => {
+      const { L, R, res } = run(x.eq, x.medium);
+      assert.deepEqual(res.steps.map((s) => [s.t, s.list ?? s.h]), x.steps);
+      assert.deepEqual([terms(res.L), terms(res.R)], [x.L, x.R]);
+      assert.deepEqual([res.ox.n, res.red.n], x.n);
+      // What the halves took from the input comes back as the caller's record;
+      // the hydroxide of basic solution is the method's own, as a written OH-
+      // that takes part in no half is a spectator.
+      for (const [sp] of [...res.L, ...res.R]) {
+        const own = [...L, ...R].find((s) => s.f === sp.f && s.charge === sp.charge);
+        if (own && sp.f !== 'OH') assert.equal(sp, own, `${txt(sp)} is the caller's record`);
+      }
+    });
+  }
+
+  // Each row: the skeleton, the result, and the two balanced halves.
+  const cases = [
+    ['PbO2 + Pb + SO4^2- -> PbSO4', 'basic', ['1 PbO2', '1 Pb', '2 SO4^2-', '2 H2O'], ['2 PbSO4', '4 OH^-'],
+      [['1 Pb', '1 SO4^2-'], ['1 PbSO4', '2 e^-']], [['1 PbO2', '1 SO4^2-', '4 H^+', '2 e^-'], ['1 PbSO4', '2 H2O']]],
+    // The molecular form of the lead–acid discharge.
+    ['Pb + PbO2 + H2SO4 -> PbSO4 + H2O', 'acidic', ['1 Pb', '1 PbO2', '2 H2SO4'], ['2 PbSO4', '2 H2O'],
+      [['1 Pb', '1 H2SO4'], ['1 PbSO4', '2 H^+', '2 e^-']], [['1 PbO2', '1 H2SO4', '2 H^+', '2 e^-'], ['1 PbSO4', '2 H2O']]],
+    // Sodium bismuthate: the sodium leaves as its spectator ion.
+    ['NaBiO3 + Mn^2+ -> Bi^3+ + MnO4^-', 'acidic', ['5 NaBiO3', '2 Mn^2+', '14 H^+'], ['5 Bi^3+', '2 MnO4^-', '5 Na^+', '7 H2O'],
+      [['1 Mn^2+', '4 H2O'], ['1 MnO4^-', '8 H^+', '5 e^-']], [['1 NaBiO3', '6 H^+', '2 e^-'], ['1 Bi^3+', '1 Na^+', '3 H2O']]],
+    ['NaBiO3 + Mn^2+ -> Bi^3+ + MnO4^- + Na^+', 'acidic', ['5 NaBiO3', '2 Mn^2+', '14 H^+'], ['5 Bi^3+', '2 MnO4^-', '5 Na^+', '7 H2O'],
+      [['1 Mn^2+', '4 H2O'], ['1 MnO4^-', '8 H^+', '5 e^-']], [['1 NaBiO3', '6 H^+', '2 e^-'], ['1 Bi^3+', '1 Na^+', '3 H2O']]],
+    ['KMnO4 + Fe^2+ -> Mn^2+ + Fe^3+', 'acidic', ['1 KMnO4', '5 Fe^2+', '8 H^+'], ['1 Mn^2+', '5 Fe^3+', '1 K^+', '4 H2O'],
+      [['1 Fe^2+'], ['1 Fe^3+', '1 e^-']], [['1 KMnO4', '8 H^+', '5 e^-'], ['1 Mn^2+', '1 K^+', '4 H2O']]],
+    // The nitrate of the copper salt comes from the nitrate ions.
+    ['Cu + NO3^- -> Cu(NO3)2 + NO', 'acidic', ['3 Cu', '8 NO3^-', '8 H^+'], ['3 Cu(NO3)2', '2 NO', '4 H2O'],
+      [['1 Cu', '2 NO3^-'], ['1 Cu(NO3)2', '2 e^-']], [['1 NO3^-', '4 H^+', '3 e^-'], ['1 NO', '2 H2O']]],
+    ['Na + H2O -> Na^+ + OH^- + H2', 'acidic', ['2 Na', '2 H^+'], ['2 Na^+', '1 H2'],
+      [['1 Na'], ['1 Na^+', '1 e^-']], [['2 H^+', '2 e^-'], ['1 H2']]],
+    // Water formed from hydrogen.
+    ['H2 + MnO4^- -> Mn^2+ + H2O', 'acidic', ['5 H2', '2 MnO4^-', '6 H^+'], ['2 Mn^2+', '8 H2O'],
+      [['1 H2'], ['2 H^+', '2 e^-']], [['1 MnO4^-', '8 H^+', '5 e^-'], ['1 Mn^2+', '4 H2O']]],
+  ];
+  for (const [eq, medium, L, R, ox, red] of cases) {
+    test(`${eq} (${medium})`, () => {
+      const { res } = run(eq, medium);
+      assert.deepEqual([terms(res.L), terms(res.R)], [L, R]);
+      assert.deepEqual([terms(res.ox.L), terms(res.ox.R)], ox);
+      assert.deepEqual([terms(res.red.L), terms(res.red.R)], red);
+    });
+  }
+
+  test('water written with its state stays the caller\'s record', () => {
+    const { L, res } = run('Na(s) + H2O(l) -> Na^+(aq) + OH^-(aq) + H2(g)', 'basic');
+    const water = res.L.find(([sp]) => sp.f === 'H2O');
+    assert.equal(water[0], L[1]);
+    assert.equal(water[0].state, 'l');
   });
 });
 
