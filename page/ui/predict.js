@@ -1,5 +1,5 @@
 // Displacement predictor ("Will it react?"): the verdict comes from the
-// order of ACT alone; E° values play no part.
+// order of ACT alone; E° only adds a note where the two orders disagree.
 
 // What hydroxide ions give with each salt's cation where it precipitates;
 // mercury(II) and silver hydroxides lose water at once and come down as the
@@ -38,8 +38,8 @@ function eNote(m, s, mm, ss, { cm, cs }) {
   let h = `<p class="note2">The activity series and E° disagree here: ${pair}`;
   if (cm.v > cs.v) {
     h += `, so by E° ${ionS} ions cannot oxidise ${m} to ${ionM} (E°<sub>cell</sub> = ${fcell(cs.v, cm.v)} V).`;
-    // A lower couple of the same metal may still be within reach.
-    const alt = otherCouples(mm).filter((x) => x.v < cs.v).sort((x, y) => x.v - y.v).pop();
+    // Another ion of the same metal, with a lower couple, may still be within reach.
+    const alt = otherCouples(mm).filter((x) => x.v < cs.v).sort((x, y) => x.v - y.v)[0];
     if (alt) {
       const altIon = alt.e.split(' + ')[0];
       const e = cs.v - alt.v;
