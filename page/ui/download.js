@@ -20,4 +20,15 @@ $('#dlBtn').addEventListener('click', (ev) => {
   showMenu($('#dlMenu').hidden);
 });
 document.addEventListener('click', () => showMenu(false));
+// From the keyboard: Escape closes the menu and gives focus back to its
+// button, and focus moving out of the control closes it, so the open menu
+// never covers the control that Tab has just reached.
+document.addEventListener('keydown', (ev) => {
+  if (ev.key !== 'Escape' || $('#dlMenu').hidden) return;
+  showMenu(false);
+  $('#dlBtn').focus();
+});
+$('.dl').addEventListener('focusout', (ev) => {
+  if (!$('.dl').contains(ev.relatedTarget)) showMenu(false);
+});
 

@@ -1,5 +1,9 @@
 // Tabs and the address fragment.
 
+const hwrap = $('.hwrap');
+const bar = $('nav.tabs');
+const [back, fwd] = $$('.tscroll');
+
 function openTab(key) {
   for (const t of $$('.tab')) {
     const on = t.dataset.tab === key;
@@ -17,17 +21,18 @@ function openTab(key) {
   }
 }
 
-// On a narrow screen the tab bar scrolls sideways: bring the marked tab into
-// it without moving the window itself.
+// When the tab bar scrolls sideways, bring the marked tab into it, clear of
+// the scroll cues, without moving the window itself.
 function showTab(t) {
-  const bar = t.parentElement;
+  const pad = parseFloat(getComputedStyle(bar).scrollPaddingLeft) || 0;
   // Measured from the bar's own left edge: offsetLeft counts from the header.
   const r = t.getBoundingClientRect();
   const x = r.left - bar.getBoundingClientRect().left - bar.clientLeft + bar.scrollLeft;
-  if (x < bar.scrollLeft) bar.scrollLeft = x;
-  else if (x + r.width > bar.scrollLeft + bar.clientWidth) {
-    bar.scrollLeft = Math.ceil(x + r.width - bar.clientWidth);
+  if (x - pad < bar.scrollLeft) bar.scrollLeft = Math.max(0, x - pad);
+  else if (x + r.width + pad > bar.scrollLeft + bar.clientWidth) {
+    bar.scrollLeft = Math.ceil(x + r.width + pad - bar.clientWidth);
   }
+  cues();
 }
 
 function fromHash() {
@@ -64,4 +69,45 @@ tabs.forEach((t, i) => {
 });
 window.addEventListener('hashchange', fromHash);
 fromHash();
+
+// The header keeps one row only while the heading, every tab and Download fit
+// on it; otherwise the tabs get a row of their own (the style sheet decides
+// where that applies). The test uses the tabs' own width, so it holds for
+// any number of tabs and gives the same answer in either layout.
+function fitTabs() {
+  const cs = getComputedStyle(hwrap);
+  const gap = parseFloat(cs.columnGap) || 0;
+  const room = hwrap.clientWidth - parseFloat(cs.paddingLeft) - parseFloat(cs.paddingRight);
+  const first = tabs[0].getBoundingClientRect();
+  const last = tabs[tabs.length - 1].getBoundingClientRect();
+  const need = $('h1', hwrap).getBoundingClientRect().width + gap + (last.right - first.left)
+    + gap + $('.dl', hwrap).getBoundingClientRect().width;
+  hwrap.classList.toggle('split', need > room + 0.5);
+  const on = $('.tab.on');
+  if (on) showTab(on);
+  cues();
+}
+// A cue at each end of the bar beyond which more tabs lie.
+function cues() {
+  back.hidden = bar.scrollLeft <= 1;
+  fwd.hidden = bar.scrollLeft + bar.clientWidth >= bar.scrollWidth - 1;
+}
+// A cue moves the bar so that the first tab it partly or wholly hides comes
+// into view next to the other end, so no tab is ever skipped.
+function stepBar(dir) {
+  const pad = parseFloat(getComputedStyle(bar).scrollPaddingLeft) || 0;
+  const b = bar.getBoundingClientRect();
+  const hidden = tabs.map((t) => t.getBoundingClientRect())
+    .filter((r) => (dir > 0 ? r.right > b.right - pad + 0.5 : r.left < b.left + pad - 0.5));
+  if (!hidden.length) return;
+  const r = dir > 0 ? hidden[0] : hidden[hidden.length - 1];
+  bar.scrollLeft += dir > 0 ? r.left - b.left - pad : r.right - b.right + pad;
+  cues();
+}
+back.addEventListener('click', () => stepBar(-1));
+fwd.addEventListener('click', () => stepBar(1));
+bar.addEventListener('scroll', cues, { passive: true });
+window.addEventListener('resize', fitTabs);
+// Measured once laid out, before the first paint, so start-up forces no layout.
+requestAnimationFrame(fitTabs);
 

@@ -111,6 +111,8 @@ function newQuiz() {
   showQ();
 }
 
+const progress = () => `Question ${qi + 1} of ${QZ.length} · Score ${sc}`;
+
 function showQ() {
   const body = $('#quizBody');
   if (qi >= QZ.length) {
@@ -120,7 +122,7 @@ function showQ() {
     return;
   }
   const q = QZ[qi];
-  body.innerHTML = `<p class="muted">Question ${qi + 1} of ${QZ.length} · Score ${sc}</p>`
+  body.innerHTML = `<p class="muted">${progress()}</p>`
     + `<h3 class="qq">${q.q}</h3>`
     + `<div class="qopts">${q.o.map((o) => `<button type="button" class="qo">${o}</button>`).join('')}</div>`
     + '<div class="qfb" aria-live="polite"></div>';
@@ -133,6 +135,8 @@ function showQ() {
 function answer(q, btn, opts, body) {
   const right = btn.innerHTML === q.a;
   if (right) sc++;
+  // The score counts this answer as soon as it is marked.
+  $('p.muted', body).textContent = progress();
   for (const b of opts) {
     b.disabled = true;
     if (b.innerHTML === q.a) b.classList.add('ok');

@@ -197,6 +197,7 @@ function table(page) {
       .map((el) => el.outerHTML.slice(0, 80));
     const rest = document.documentElement.cloneNode(true);
     rest.querySelector('#srpT').innerHTML = '';
+    rest.querySelector('#srpNone').innerHTML = '';
     for (const s of rest.querySelectorAll('script')) s.textContent = '';
     return {
       head: t.rows[0].outerHTML,
@@ -204,10 +205,14 @@ function table(page) {
       odd,
       rest: rest.outerHTML,
       value: document.getElementById('tq').value,
+      none: document.getElementById('srpNone').textContent,
     };
   }, ALLOWED);
 }
 
+const NONE_TEXT = 'No half-reaction matches this filter. Type part of a formula as plain text, '
+  + 'such as Cu, Fe3+, MnO4 or OH-: digits on the line, charges as 2+ or - (Cu2+ or Cu^2+), '
+  + 'the electron as e- and the arrow as ->.';
 const HEAD = '<tr><th>Half-reaction (reduction)</th><th>E° / V</th></tr>';
 
 // rows: how many half-reactions hold the text literally (carets aside). As a
@@ -260,6 +265,8 @@ describe('the filter box', () => {
         assert.equal(t.head, HEAD);
         assert.equal(t.rows, c.rows);
         assert.deepEqual(t.odd, [], 'only half-reaction markup in the table');
+        // The message never repeats what was typed.
+        assert.equal(t.none, c.rows ? '' : NONE_TEXT);
         same.html(t.rest, before.rest, 'outside the table');
         await page.fill('#tq', '');
         assert.equal((await table(page)).rows, 54);

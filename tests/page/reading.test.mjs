@@ -1,0 +1,132 @@
+// What a learner reads and does that other tests do not see: the Download
+// menu from the keyboard, a filter that matches nothing, the quiz's score as
+// each answer is marked.
+import { test, before, after, describe } from 'node:test';
+import assert from 'node:assert/strict';
+import { launch, checkedPage, expectEq, expectText } from './browser.mjs';
+
+let browser;
+before(async () => { browser = await launch(); });
+after(async () => { await browser.close(); });
+
+const withPage = (opts, fn) => checkedPage(browser, opts, fn);
+const active = (page) => page.evaluate(() => {
+  const el = document.activeElement;
+  return el.id || el.dataset.tab || el.tagName;
+});
+
+describe('the Download menu from the keyboard', () => {
+  // The steps after the menu has been opened with Enter on its button.
+  const CASES = [
+    { name: 'Escape on the button', keys: ['Escape'], open: false, at: 'dlBtn' },
+    { name: 'Escape on the item', keys: ['Tab', 'Escape'], open: false, at: 'dlBtn' },
+    { name: 'Tab to the item keeps it open', keys: ['Tab'], open: true, at: 'dlOffline' },
+    { name: 'Tab from the item to the filter box below it', keys: ['Tab', 'Tab'], open: false, at: 'tq' },
+    { name: 'Shift+Tab from the item to its button', keys: ['Tab', 'Shift+Tab'], open: true, at: 'dlBtn' },
+    { name: 'Shift+Tab from the button to the tabs', keys: ['Shift+Tab'], open: false, at: 'tab-quiz' },
+  ];
+  for (const width of [1280, 390]) {
+    for (const c of CASES) {
+      // The filter box of this pane lies just below the header, where the
+      // open menu would cover it.
+      test(`${c.name} at ${width}px`, () => withPage({ width, hash: '#srp' }, async (page) => {
+        const btn = page.getByRole('button', { name: 'Download ▾' });
+        await btn.focus();
+        await page.keyboard.press('Enter');
+        await expectEq(() => page.locator('#dlMenu').isVisible(), true);
+        for (const key of c.keys) await page.keyboard.press(key);
+        await expectEq(() => page.locator('#dlMenu').isVisible(), c.open, { message: 'menu shown' });
+        assert.equal(await btn.getAttribute('aria-expanded'), String(c.open));
+        const at = await active(page);
+        assert.equal(at, c.at);
+        // Whatever holds focus is drawn on top, not under the menu.
+        const onTop = await page.evaluate(() => {
+          const el = document.activeElement;
+          if (el === document.body) return true;
+          const r = el.getBoundingClientRect();
+          const hit = document.elementFromPoint(r.left + r.width / 2, r.top + r.height / 2);
+          return el.contains(hit);
+        });
+        assert.equal(onTop, true, `${at} is covered`);
+      }));
+    }
+  }
+
+  test('Escape with the menu closed leaves focus where it is', () => withPage({}, async (page) => {
+    await page.getByRole('tab', { name: 'Quiz' }).focus();
+    await page.keyboard.press('Escape');
+    assert.equal(await active(page), 'tab-quiz');
+    assert.equal(await page.locator('#dlMenu').isHidden(), true);
+  }));
+
+  test('the pointer still opens and closes it, and a click in the page closes it', () => withPage({}, async (page) => {
+    const btn = page.getByRole('button', { name: 'Download ▾' });
+    await btn.click();
+    assert.equal(await page.locator('#dlMenu').isVisible(), true);
+    await btn.click();
+    assert.equal(await page.locator('#dlMenu').isHidden(), true);
+    await btn.click();
+    await page.getByRole('heading', { name: 'Activity series of metals' }).click();
+    assert.equal(await page.locator('#dlMenu').isHidden(), true);
+  }));
+});
+
+const NONE = 'No half-reaction matches this filter. Type part of a formula as plain text, '
+  + 'such as Cu, Fe3+, MnO4 or OH-: digits on the line, charges as 2+ or - (Cu2+ or Cu^2+), '
+  + 'the electron as e- and the arrow as ->.';
+
+describe('a filter that matches nothing', () => {
+  const FILTERS = [
+    { q: 'Cu²⁺', rows: 0 },
+    { q: 'Cl−', rows: 0 },
+    { q: 'Zn → Zn²⁺', rows: 0 },
+    { q: 'xyz', rows: 0 },
+    { q: 'Cu2+', rows: 2 },
+    { q: '   ', rows: 54 },
+  ];
+  for (const f of FILTERS) {
+    test(`"${f.q}" shows ${f.rows} rows${f.rows ? '' : ' and says what to type'}`, () =>
+      withPage({ hash: '#srp' }, async (page) => {
+        const box = page.getByLabel('Filter');
+        await box.fill(f.q);
+        await expectEq(() => page.locator('#srpT tr').count(), f.rows + 1);
+        await expectText(page.locator('#srpNone'), f.rows ? '' : NONE);
+        // The message goes again as soon as something matches.
+        await box.fill('Cu');
+        await expectText(page.locator('#srpNone'), '');
+        assert.equal(await page.locator('#srpT tr').count(), 4);
+      }));
+  }
+});
+
+// A fixed draw, so that the answers below are both right and wrong.
+const seeded = () => {
+  let x = 7;
+  Math.random = () => {
+    x = (Math.imul(x, 1103515245) + 12345) >>> 0;
+    return x / 2 ** 32;
+  };
+};
+
+test('the quiz score changes as soon as an answer is marked', () =>
+  withPage({ hash: '#quiz' }, async (page, context) => {
+    await context.addInitScript(seeded);
+    await page.reload();
+    const head = page.locator('#quizBody > p.muted');
+    let score = 0;
+    const seen = new Set();
+    for (let q = 1; q <= 10; q++) {
+      await expectText(head, `Question ${q} of 10 · Score ${score}`);
+      // Alternate the first and last option so that both outcomes come up.
+      const opts = page.locator('.qo');
+      const pick = q % 2 ? opts.first() : opts.last();
+      await pick.click();
+      const right = await pick.evaluate((b) => b.classList.contains('ok'));
+      seen.add(right);
+      if (right) score++;
+      await expectText(head, `Question ${q} of 10 · Score ${score}`);
+      await page.locator('.qfb .btn').click();
+    }
+    await expectText(page.locator('#quizBody h3'), `Score: ${score} / 10`);
+    assert.equal(seen.size, 2, 'right and wrong answers were both marked');
+  }));
