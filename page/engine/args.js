@@ -46,6 +46,7 @@ const ARGS = {
   whyNot: [LIST, LIST],
   forms: [LIST, LIST, ['nothing or a number', (x) => x == null || isNum(x)]],
   redoxOf: [LIST, LIST, ...COEFS],
+  fText: [SPECIES],
 };
 
 const ORDINAL = ['first', 'second', 'third', 'fourth', 'fifth'];

@@ -15,7 +15,11 @@ function hydrateRun(run) {
 
 function fHTML(sp) {
   if (sp.e) return `e<sup>${MINUS}</sup>`;
-  const f = sp.f;
+  return formulaWith(sp.f, (d) => `<sub>${d}</sub>`) + chargeHTML(sp.charge);
+}
+
+// The formula text with each count written by sub; everything else as is.
+function formulaWith(f, sub) {
   const n = f.length;
   let out = '';
   let i = 0;
@@ -33,14 +37,14 @@ function fHTML(sp) {
       // Only a count follows a symbol or a closing bracket; a multiplier at
       // the start or after a comma stays plain.
       const count = isUpper(p) || isLower(p) || p === 41 || p === 93;
-      out += count ? `<sub>${f.slice(i, j)}</sub>` : f.slice(i, j);
+      out += count ? sub(f.slice(i, j)) : f.slice(i, j);
       i = j;
     } else {
       out += f[i];
       i++;
     }
   }
-  return out + chargeHTML(sp.charge);
+  return out;
 }
 
 function chargeHTML(q) {
@@ -122,4 +126,18 @@ function rowTotals(TL, TR, of, exact) {
 function hh(A, B) {
   const side = (T) => T.map(([sp, c]) => cfHTML(c) + fHTML(sp)).join(' + ');
   return `${side(A)} → ${side(B)}`;
+}
+
+// Plain text for places that cannot hold markup, such as the options of a
+// list: counts and charges in Unicode sub- and superscript characters, so
+// that Cr₂O₇²⁻ cannot be read as Cr₂O₇₂⁻. The reader takes these back.
+const SUP_MINUS = '⁻';
+const SUP_PLUS = '⁺';
+const digitsIn = (set, d) => Array.from(d, (ch) => set[ch.charCodeAt(0) - 48]).join('');
+
+function fText(sp) {
+  if (sp.e) return 'e' + SUP_MINUS;
+  const m = Math.abs(sp.charge);
+  const charge = sp.charge ? (m === 1 ? '' : digitsIn(SUP, String(m))) + (sp.charge < 0 ? SUP_MINUS : SUP_PLUS) : '';
+  return formulaWith(sp.f, (d) => digitsIn(SUB, d)) + charge;
 }

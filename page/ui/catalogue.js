@@ -21,14 +21,17 @@ const HR = SRP.map(([e, v], k) => {
 // calculator reads its coefficients through this too.
 const hrCoef = (h, d, i) => HRC[h.k][d ? 'R' : 'L'][i];
 
-function hrHTML(h) {
+// A half-reaction written with cf for its coefficients and f for its species.
+function hrWrite(h, cf, f) {
   const side = (list, d) => list.map((sp, i) => {
-    if (sp.e) return (h.n > 1 ? `<b class="cf">${h.n}</b>` : '') + 'e<sup>−</sup>';
-    const c = hrCoef(h, d, i);
-    return (c === null ? '' : `<b class="cf">${c}</b>`) + B.fHTML(sp);
+    const c = sp.e ? (h.n > 1 ? h.n : null) : hrCoef(h, d, i);
+    return (c === null ? '' : cf(c)) + f(sp);
   }).join(' + ');
   return side(h.L, 0) + ' → ' + side(h.R, 1);
 }
+const hrHTML = (h) => hrWrite(h, (c) => `<b class="cf">${c}</b>`, B.fHTML);
+// For list options, which hold no markup.
+const hrText = (h) => hrWrite(h, (c) => c, B.fText);
 
 // toFixed rounds the exact value the double holds, so a stored 0.5355
 // (held just below it) shows as 0.535. A third decimal is shown only when

@@ -1,8 +1,8 @@
 // Cell potential calculator.
 
 {
-  const opts = HR.map((h) => `<option value="${h.k}">`
-    + `${h.e.replace(/\^/g, '').replace('->', '→')}  (${fv(h.v)} V)</option>`).join('');
+  // E° comes first: a list as narrow as a phone cuts the end of the chosen text.
+  const opts = HR.map((h) => `<option value="${h.k}">(${fv(h.v)} V) ${hrText(h)}</option>`).join('');
   $('#cat').innerHTML = opts;
   $('#ano').innerHTML = opts;
   $('#cat').value = HR.find((h) => h.e.startsWith('Cu^2+ + 2e')).k;

@@ -123,7 +123,7 @@ function pred() {
 
 for (const r of metals) $('#pm').add(new Option(r.s, r.s));
 for (const r of ACT) {
-  const text = r.s === 'H2' ? 'H⁺ (acid)' : r.ion.replace(/\^/g, '') + ' (salt solution)';
+  const text = r.s === 'H2' ? 'H⁺ (acid)' : B.fText(B.parseSpecies(r.ion)) + ' (salt solution)';
   $('#ps').add(new Option(text, r.s));
 }
 $('#pm').value = 'Zn';

@@ -48,6 +48,43 @@ describe('fHTML', () => {
   });
 });
 
+describe('fText', () => {
+  const cases = [
+    ['H2O', 'H₂O'],
+    ['SO4^2-', 'SO₄²⁻'],
+    ['Cr2O7^2-', 'Cr₂O₇²⁻'],
+    ['Hg2^2+', 'Hg₂²⁺'],
+    ['NH4+', 'NH₄⁺'],
+    ['Cl^-', 'Cl⁻'],
+    ['Fe^10-', 'Fe¹⁰⁻'],
+    ['(NH4)2SO4', '(NH₄)₂SO₄'],
+    ['K4[Fe(CN)6]', 'K₄[Fe(CN)₆]'],
+    ['C12H22O11', 'C₁₂H₂₂O₁₁'],
+    ['CuSO4·5H2O', 'CuSO₄·5H₂O'],
+    ['CaSO4·0.5H2O', 'CaSO₄·½H₂O'],
+    ['0.5O2', '0,5O₂'],
+    ['2H2O', '2H₂O'],
+    ['e^-', 'e⁻'],
+    ['H2O(l)', 'H₂O'],
+  ];
+  for (const [input, want] of cases) {
+    test(`${input} reads as ${want}`, () => assert.equal(BAL.fText(sp(input)), want));
+  }
+
+  // Every species the page writes into a list reads back as itself.
+  test('every SRP species reads back through the parser unchanged', () => {
+    for (const [text] of SRP) {
+      const { L, R } = eq(text);
+      for (const s of [...L, ...R]) {
+        const t = BAL.fText(s);
+        assert.doesNotMatch(t, /[-^<>\u2212]|[A-Za-z)\]]\d/, t);
+        const back = sp(t);
+        assert.deepEqual([back.f, back.charge, back.counts, Boolean(back.e)], [s.f, s.charge, s.counts, Boolean(s.e)], t);
+      }
+    }
+  });
+});
+
 describe('spHTML', () => {
   test('the state follows the formula unless the flag is false', () => {
     assert.equal(BAL.spHTML(sp('Fe^3+(aq)')), 'Fe<sup>3+</sup><span class="st">(aq)</span>');

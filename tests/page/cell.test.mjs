@@ -195,10 +195,10 @@ test('the lists hold every half-reaction, with copper and zinc chosen at load', 
   assert.equal(lists[1].value, '42');
   for (const l of lists) {
     assert.deepEqual(l.values, Array.from({ length: 54 }, (_, k) => String(k)));
-    assert.equal(l.texts[24], 'Cu2+ + 2e- → Cu  (+0.342 V)');
-    assert.equal(l.texts[31], '2H+ + 2e- → H2  (0.00 V)');
-    assert.equal(l.texts[5], 'MnO4- + 8H+ + 5e- → Mn2+ + 4H2O  (+1.507 V)');
-    assert.equal(l.texts[53], 'Li+ + e- → Li  (−3.040 V)');
+    assert.equal(l.texts[24], '(+0.342 V) Cu²⁺ + 2e⁻ → Cu');
+    assert.equal(l.texts[31], '(0.00 V) 2H⁺ + 2e⁻ → H₂');
+    assert.equal(l.texts[5], '(+1.507 V) MnO₄⁻ + 8H⁺ + 5e⁻ → Mn²⁺ + 4H₂O');
+    assert.equal(l.texts[53], '(−3.040 V) Li⁺ + e⁻ → Li');
   }
   assert.deepEqual(lists[0].texts, lists[1].texts);
 });

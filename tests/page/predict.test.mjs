@@ -13,8 +13,8 @@ const withPage = (opts, fn) => checkedPage(browser, { hash: '#predict', ...opts 
 // The rungs of the activity series, most reactive first.
 const ORDER = ['Li', 'K', 'Ba', 'Sr', 'Ca', 'Na', 'Mg', 'Al', 'Mn', 'Zn', 'Cr', 'Fe',
   'Cd', 'Co', 'Ni', 'Sn', 'Pb', 'H2', 'Cu', 'Hg', 'Ag', 'Pt', 'Au'];
-const IONS = ['Li+', 'K+', 'Ba2+', 'Sr2+', 'Ca2+', 'Na+', 'Mg2+', 'Al3+', 'Mn2+', 'Zn2+', 'Cr3+', 'Fe2+',
-  'Cd2+', 'Co2+', 'Ni2+', 'Sn2+', 'Pb2+', null, 'Cu2+', 'Hg2+', 'Ag+', 'Pt2+', 'Au3+'];
+const IONS = ['Li⁺', 'K⁺', 'Ba²⁺', 'Sr²⁺', 'Ca²⁺', 'Na⁺', 'Mg²⁺', 'Al³⁺', 'Mn²⁺', 'Zn²⁺', 'Cr³⁺', 'Fe²⁺',
+  'Cd²⁺', 'Co²⁺', 'Ni²⁺', 'Sn²⁺', 'Pb²⁺', null, 'Cu²⁺', 'Hg²⁺', 'Ag⁺', 'Pt²⁺', 'Au³⁺'];
 
 const YES = '<div class="res">Yes — a reaction occurs</div>';
 const NO = '<div class="res">No reaction</div>';

@@ -130,3 +130,74 @@ test('the quiz score changes as soon as an answer is marked', () =>
     await expectText(page.locator('#quizBody h3'), `Score: ${score} / 10`);
     assert.equal(seen.size, 2, 'right and wrong answers were both marked');
   }));
+
+describe('list options written with sub- and superscripts', () => {
+  const CALC = [
+    [9, '(+1.33 V) Cr₂O₇²⁻ + 14H⁺ + 6e⁻ → 2Cr³⁺ + 7H₂O'],
+    [17, '(+0.797 V) Hg₂²⁺ + 2e⁻ → 2Hg'],
+    [4, '(+1.691 V) PbO₂ + SO₄²⁻ + 4H⁺ + 2e⁻ → PbSO₄ + 2H₂O'],
+    [23, '(+0.401 V) O₂ + 2H₂O + 4e⁻ → 4OH⁻'],
+    [31, '(0.00 V) 2H⁺ + 2e⁻ → H₂'],
+    [37, '(−0.359 V) PbSO₄ + 2e⁻ → Pb + SO₄²⁻'],
+    [53, '(−3.040 V) Li⁺ + e⁻ → Li'],
+  ];
+  const label = { cat: 'Cathode (reduction)', ano: 'Anode (oxidation)' };
+  for (const id of ['cat', 'ano']) {
+    test(`the ${label[id]} list`, () => withPage({ hash: '#cell' }, async (page) => {
+      const list = page.getByLabel(label[id]);
+      for (const [k, text] of CALC) {
+        await list.selectOption(String(k));
+        assert.equal(await list.evaluate((s) => s.selectedOptions[0].text), text);
+      }
+      // Every option reads back through the engine as the half-reaction it
+      // stands for, and holds no ASCII minus or caret.
+      const bad = await list.evaluate((s) => [...s.options].filter((o) => {
+        const h = window.ACTS._t.HR[o.value];
+        const m = /^\(([+−]?\d+\.\d+) V\) (.*)$/.exec(o.text);
+        if (!m || /[-^]/.test(o.text)) return true;
+        const { L, R } = BAL.parseEquation(m[2]);
+        const key = (list) => list.map((sp) => `${sp.f}|${sp.charge}`).join(' ');
+        return key(L) !== key(h.L) || key(R) !== key(h.R);
+      }).map((o) => o.text));
+      assert.deepEqual(bad, []);
+    }));
+  }
+
+  test('the Solution list', () => withPage({ hash: '#predict' }, async (page) => {
+    const list = page.getByLabel('Solution');
+    const texts = await list.evaluate((s) => Object.fromEntries([...s.options].map((o) => [o.value, o.text])));
+    assert.equal(texts.Hg, 'Hg²⁺ (salt solution)');
+    assert.equal(texts.Ag, 'Ag⁺ (salt solution)');
+    assert.equal(texts.Au, 'Au³⁺ (salt solution)');
+    assert.equal(texts.H2, 'H⁺ (acid)');
+    assert.deepEqual(Object.values(texts).filter((t) => /[-^\d]/.test(t)), []);
+  }));
+
+  // The chosen text is cut at the list's right edge: whatever the choice, its
+  // E° must lie wholly inside the list at a phone's width.
+  for (const width of [320, 390]) {
+    test(`the E° of every chosen half-reaction is in sight at ${width}px`, () =>
+      withPage({ hash: '#cell', width }, async (page) => {
+        const cut = await page.evaluate(() => ['cat', 'ano'].flatMap((id) => {
+          const s = document.getElementById(id);
+          const cs = getComputedStyle(s);
+          const probe = document.createElement('span');
+          probe.style.cssText = `font: ${cs.font}; white-space: pre; position: absolute;`;
+          document.body.append(probe);
+          // The browser draws its arrow inside the right padding; leave it room.
+          const room = s.clientWidth - parseFloat(cs.paddingLeft) - parseFloat(cs.paddingRight) - 16;
+          const out = [...s.options].filter((o) => {
+            probe.textContent = o.text.slice(0, o.text.indexOf(' V') + 2);
+            return probe.getBoundingClientRect().width > room;
+          }).map((o) => `${id}: ${o.text}`);
+          probe.remove();
+          return out;
+        }));
+        assert.deepEqual(cut, []);
+        for (const id of ['cat', 'ano']) {
+          const r = await page.locator('#' + id).boundingBox();
+          assert.ok(r.x >= 0 && r.x + r.width <= width, `#${id} spans ${r.x}..${r.x + r.width}`);
+        }
+      }));
+  }
+});

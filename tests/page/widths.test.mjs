@@ -1,6 +1,6 @@
 // The page at the widths and heights people use it at: phones, tablets,
 // laptops, a 1280×720 screen zoomed to 200% (640×360), a full-HD screen;
-// with the page's six tabs and with one tab more.
+// with the page's own tabs and with one tab more.
 import { test, before, after, describe } from 'node:test';
 import assert from 'node:assert/strict';
 import { mkdtempSync, readFileSync, rmSync, writeFileSync } from 'node:fs';
@@ -53,9 +53,10 @@ after(async () => {
   rmSync(dir, { recursive: true, force: true });
 });
 
+const TABS = (readFileSync(pagePath, 'utf8').match(/ class="tab( on)?" data-tab=/g) || []).length;
 const PAGES = [
-  { name: 'six tabs', url: () => pageURL, tabs: 6 },
-  { name: 'seven tabs', url: () => moreURL, tabs: 7 },
+  { name: `the page's ${TABS} tabs`, url: () => pageURL, tabs: TABS },
+  { name: `${TABS + 1} tabs`, url: () => moreURL, tabs: TABS + 1 },
 ];
 
 // Where a tab stands in the tab bar: whether it lies wholly inside the part
@@ -171,7 +172,7 @@ describe('header and reflow', () => {
         if (size.height <= 500) assert.equal(header.position, 'static');
         else assert.equal(header.position, 'sticky');
 
-        for (const key of ['series', 'predict', 'srp', 'cell', 'how', 'quiz']) {
+        for (const key of await keys(page)) {
           await page.evaluate((k) => window.ACTS.open(k), key);
           assert.deepEqual(await overflow(page), [], `#${key}`);
         }
