@@ -70,19 +70,29 @@ tabs.forEach((t, i) => {
 window.addEventListener('hashchange', fromHash);
 fromHash();
 
-// The header keeps one row only while the heading, every tab and Download fit
-// on it; otherwise the tabs get a row of their own (the style sheet decides
-// where that applies). The test uses the tabs' own width, so it holds for
-// any number of tabs and gives the same answer in either layout.
+// The header keeps one row while the heading, every tab and Download fit on
+// it, if need be without the heading's subtitle; otherwise the tabs get a
+// row of their own (the style sheet decides where that applies). The test
+// uses the parts' own widths, so it holds for any number of tabs and gives
+// the same answer whichever layout is in place.
 function fitTabs() {
   const cs = getComputedStyle(hwrap);
   const gap = parseFloat(cs.columnGap) || 0;
   const room = hwrap.clientWidth - parseFloat(cs.paddingLeft) - parseFloat(cs.paddingRight);
   const first = tabs[0].getBoundingClientRect();
   const last = tabs[tabs.length - 1].getBoundingClientRect();
-  const need = $('h1', hwrap).getBoundingClientRect().width + gap + (last.right - first.left)
+  const h1 = $('h1', hwrap);
+  const sub = $('span', h1);
+  // Set aside by .bare, the subtitle keeps its width but takes no room.
+  const subW = sub.getBoundingClientRect().width;
+  const inFlow = !hwrap.classList.contains('bare');
+  const bare = h1.getBoundingClientRect().width - (inFlow ? subW : 0) + gap + (last.right - first.left)
     + gap + $('.dl', hwrap).getBoundingClientRect().width;
-  hwrap.classList.toggle('split', need > room + 0.5);
+  const split = bare > room + 0.5;
+  // A few pixels to spare, so that a width on the edge does not flip the
+  // subtitle at every resize.
+  hwrap.classList.toggle('bare', !split && bare + subW > room - 8);
+  hwrap.classList.toggle('split', split);
   const on = $('.tab.on');
   if (on) showTab(on);
   cues();

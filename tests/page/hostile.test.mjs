@@ -50,7 +50,9 @@ async function withPage(hash, fn) {
 // out and reported beside it. The scripts' own text is left out: it is not
 // what a fragment could change, and an injected script still shows as an
 // element.
-function snapshot(page) {
+// The header's layout is chosen at the first frame, so read after one.
+async function snapshot(page) {
+  await page.evaluate(() => new Promise((resolve) => requestAnimationFrame(() => requestAnimationFrame(resolve))));
   return page.evaluate(() => {
     const root = document.documentElement.cloneNode(true);
     for (const s of root.querySelectorAll('script')) s.textContent = '';

@@ -1,6 +1,6 @@
 import { test, before, after } from 'node:test';
 import assert from 'node:assert/strict';
-import { launch, checkedPage } from './browser.mjs';
+import { launch, checkedPage, expectEq } from './browser.mjs';
 
 let browser;
 before(async () => { browser = await launch(); });
@@ -119,14 +119,18 @@ test('at 600px the tabs form their own scrolling row below the heading and Downl
     assert.equal(scroll.ox, 'auto');
   }));
 
-test('at 1280px the header is one row', () =>
-  withPage({ width: 1280 }, async (page) => {
-    assert.equal(await page.locator('h1 span').isVisible(), true);
-    const ys = await page.evaluate(() =>
-      ['h1', 'nav.tabs', '#dlBtn'].map((s) => document.querySelector(s).getBoundingClientRect())
-        .map((r) => Math.round(r.top + r.height / 2)));
-    assert.ok(Math.max(...ys) - Math.min(...ys) <= 2, `centres ${ys}`);
-  }));
+// At 1280px every tab fits beside the heading once its subtitle is set
+// aside; at 1920px the subtitle shows too.
+for (const [width, subtitle] of [[1280, false], [1920, true]]) {
+  test(`at ${width}px the header is one row`, () =>
+    withPage({ width }, async (page) => {
+      await expectEq(() => page.locator('h1 span').isVisible(), subtitle);
+      const ys = await page.evaluate(() =>
+        ['h1', 'nav.tabs', '#dlBtn'].map((s) => document.querySelector(s).getBoundingClientRect())
+          .map((r) => Math.round(r.top + r.height / 2)));
+      assert.ok(Math.max(...ys) - Math.min(...ys) <= 2, `centres ${ys}`);
+    }));
+}
 
 for (const width of [390, 800, 1280]) {
   test(`at ${width}px the open Download menu stays on screen`, () =>

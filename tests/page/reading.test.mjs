@@ -164,7 +164,7 @@ describe('list options written with sub- and superscripts', () => {
   }
 
   test('the Solution list', () => withPage({ hash: '#predict' }, async (page) => {
-    const list = page.getByLabel('Solution');
+    const list = page.locator('#pane-predict').getByLabel('Solution');
     const texts = await list.evaluate((s) => Object.fromEntries([...s.options].map((o) => [o.value, o.text])));
     assert.equal(texts.Hg, 'Hg²⁺ (salt solution)');
     assert.equal(texts.Ag, 'Ag⁺ (salt solution)');
