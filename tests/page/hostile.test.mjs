@@ -51,8 +51,10 @@ async function withPage(hash, fn) {
 // what a fragment could change, and an injected script still shows as an
 // element.
 // The header's layout is chosen at the first frame, so read after one.
+const settled = (page) => page.evaluate(() => new Promise((resolve) => requestAnimationFrame(() => requestAnimationFrame(resolve))));
+
 async function snapshot(page) {
-  await page.evaluate(() => new Promise((resolve) => requestAnimationFrame(() => requestAnimationFrame(resolve))));
+  await settled(page);
   return page.evaluate(() => {
     const root = document.documentElement.cloneNode(true);
     for (const s of root.querySelectorAll('script')) s.textContent = '';
@@ -189,7 +191,8 @@ const ALLOWED = {
   TBODY: [], TR: ['class'], TH: [], TD: ['class'], B: ['class'], SUB: [], SUP: [],
 };
 
-function table(page) {
+async function table(page) {
+  await settled(page);
   return page.evaluate((allowed) => {
     const t = document.getElementById('srpT');
     const odd = [...t.querySelectorAll('*')]
