@@ -6,5 +6,5 @@ const BAL = checked({
   parseEquation, parseSpecies, balance, eqHTML, atomTable, oxNums, fmtON,
   halfMethod, fHTML, spHTML, hh, gcd, lcm,
   coefs, sumHalves, electrode,
-  judge, whyNot, forms, redoxOf, fText,
+  judge, whyNot, forms, redoxOf, fText, spKey,
 });

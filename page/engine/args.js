@@ -47,6 +47,7 @@ const ARGS = {
   forms: [LIST, LIST, ['nothing or a number', (x) => x == null || isNum(x)]],
   redoxOf: [LIST, LIST, ...COEFS],
   fText: [SPECIES],
+  spKey: [SPECIES],
 };
 
 const ORDINAL = ['first', 'second', 'third', 'fourth', 'fifth'];

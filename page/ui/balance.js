@@ -27,7 +27,6 @@ const countText = (v) => (Number.isSafeInteger(v) || (Number.isFinite(v) && !Num
 const andList = (items) => (items.length < 2 ? items.join('')
   : `${items.slice(0, -1).join(', ')} and ${items[items.length - 1]}`);
 const eqOf = (A, Bt) => B.eqHTML(A.map((t) => t[0]), Bt.map((t) => t[0]), A.map((t) => t[1]), Bt.map((t) => t[1]));
-const spKey = (sp) => `${sp.f}|${sp.charge}`;
 
 // A reader's failure, with the place it names marked in the typed text
 // (only a window around it, for a long paste).
@@ -229,8 +228,8 @@ function workbench() {
   const shown = [];
   const seen = new Set();
   for (const sp of [...L, ...R, ...(res.A || []).map((t) => t[0]), ...(res.Bt || []).map((t) => t[0])]) {
-    if (sp.e || seen.has(spKey(sp))) continue;
-    seen.add(spKey(sp));
+    if (sp.e || seen.has(B.spKey(sp))) continue;
+    seen.add(B.spKey(sp));
     shown.push(sp);
   }
   const rx = res.A

@@ -16,9 +16,10 @@ const veryReactive = ['Li', 'K', 'Ba', 'Sr', 'Ca', 'Na'];
 // A rung's couple in the catalogue: its ion taking electrons to give the
 // element alone (for hydrogen, the hydrogen electrode).
 function coupleOf(r) {
-  const ion = B.parseSpecies(r.ion);
-  return HR.find((h) => h.L.length === 2 && h.L[1].e && h.L[0].f === ion.f && h.L[0].charge === ion.charge
-    && h.R.length === 1 && h.R[0].f === r.s && h.R[0].charge === 0);
+  const ion = B.spKey(B.parseSpecies(r.ion));
+  const metal = B.spKey(B.parseSpecies(r.s));
+  return HR.find((h) => h.L.length === 2 && h.L[1].e && B.spKey(h.L[0]) === ion
+    && h.R.length === 1 && B.spKey(h.R[0]) === metal);
 }
 
 // The pairs whose order in ACT is the reverse of the order of their couples'

@@ -31,6 +31,7 @@ const cases = [
   ['forms', [L, R, '12'], 'forms: the third argument must be nothing or a number.'],
   ['redoxOf', [L, 'x'], 'redoxOf: the second argument must be a list of species, as parseEquation gives it.'],
   ['fText', ['Cu^2+'], 'fText: the first argument must be a species, as parseSpecies gives it.'],
+  ['spKey', ['Cu^2+'], 'spKey: the first argument must be a species, as parseSpecies gives it.'],
 ];
 for (const [op, args, message] of cases) {
   test(`${op}(${args.map((a) => JSON.stringify(a) ?? String(a)).join(', ').slice(0, 60)})`, () => {

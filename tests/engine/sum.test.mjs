@@ -20,13 +20,29 @@ const show = (T) => T.map(([sp, c]) => `${c} ${sp.f}${sp.charge ? (sp.charge > 0
 const brief = (s) => ({ L: show(s.L), R: show(s.R), n: s.n, ka: s.ka, kb: s.kb });
 
 describe('the engine object', () => {
-  test('the thirteen operations in their order, then coefs, sumHalves and electrode, then the workbench\'s four, then fText', () => {
+  test('the thirteen operations in their order, then coefs, sumHalves and electrode, then the workbench\'s four, then fText and spKey', () => {
     assert.deepEqual(Object.keys(BAL), [
       'parseEquation', 'parseSpecies', 'balance', 'eqHTML', 'atomTable', 'oxNums', 'fmtON', 'halfMethod',
       'fHTML', 'spHTML', 'hh', 'gcd', 'lcm', 'coefs', 'sumHalves', 'electrode', 'judge', 'whyNot', 'forms', 'redoxOf',
-      'fText',
+      'fText', 'spKey',
     ]);
   });
+});
+
+// The one identity callers key their tables by: formula and exact charge,
+// never the state, and never a charge rounded to a double.
+describe('spKey', () => {
+  const key = (t) => BAL.spKey(BAL.parseSpecies(t));
+  const cases = [
+    ['the same ion in another state or spelling', 'Fe^3+(aq)', 'Fe3+', true],
+    ['water as liquid and as gas', 'H2O(l)', 'H2O(g)', true],
+    ['an ion and its neutral formula', 'Fe^3+', 'Fe', false],
+    ['two charges past 2^53 that round to one double', 'Fe^9007199254740993+', 'Fe^9007199254740992+', false],
+    ['two formulas with one charge', 'MnO4^-', 'MnO4^2-', false],
+  ];
+  for (const [name, a, b, same] of cases) {
+    test(name, () => assert.equal(key(a) === key(b), same));
+  }
 });
 
 describe('sumHalves', () => {
