@@ -20,8 +20,10 @@
 //    code runs only at load and is private to the page, are rebuilt by
 //    equivalent code through the same engine calls and the same markup.
 //    Each redraw is followed by a forced layout, so its style and layout cost
-//    is counted too; as at load, only the ladder's pane is visible, so the
-//    table and the calculator, drawn into hidden panes, cost no layout.
+//    is counted too. The panes draw their first state when first opened, so
+//    the table's and the calculator's are opened once first; then, as at
+//    load, only the ladder's pane is visible, and the table and the
+//    calculator, redrawn into hidden panes, cost no layout.
 import { launch, pageURL } from '../tests/page/browser.mjs';
 
 const LOADS = 15;
@@ -107,6 +109,7 @@ try {
   const page = await context.newPage();
   await page.goto(pageURL);
   const warm = await page.evaluate((runs) => {
+    for (const key of ['srp', 'cell', 'series']) window.ACTS.open(key);
     const t = { catalogue: [], table: [], calculator: [], ladder: [] };
     const tq = document.getElementById('tq');
     const cat = document.getElementById('cat');

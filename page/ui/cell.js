@@ -1,7 +1,7 @@
 // Cell potential calculator.
 
-{
-  // E° comes first: a list as narrow as a phone cuts the end of the chosen text.
+// E° comes first: a list as narrow as a phone cuts the end of the chosen text.
+function fillCellLists() {
   const opts = HR.map((h) => `<option value="${h.k}">(${fv(h.v)} V) ${hrText(h)}</option>`).join('');
   $('#cat').innerHTML = opts;
   $('#ano').innerHTML = opts;
@@ -70,4 +70,7 @@ function cell() {
 
 $('#cat').addEventListener('change', cell);
 $('#ano').addEventListener('change', cell);
-cell();
+firstOpening.set('cell', () => {
+  fillCellLists();
+  cell();
+});

@@ -3,17 +3,25 @@
 const hwrap = $('.hwrap');
 const bar = $('nav.tabs');
 const [back, fwd] = $$('.tscroll');
+let laidOut = false;
 
 function openTab(key) {
   for (const t of $$('.tab')) {
     const on = t.dataset.tab === key;
     t.classList.toggle('on', on);
     t.setAttribute('aria-selected', String(on));
-    if (on) showTab(t);
+    // Until the first frame lays the header out, fitTabs does this.
+    if (on && laidOut) showTab(t);
   }
   for (const p of $$('.pane')) p.hidden = p.id !== 'pane-' + key;
   // After the pane is shown, so that what the hook draws (the first quiz)
   // lands in a visible pane.
+  runFirstOpening(key);
+}
+
+// A pane draws its first state when its tab first opens, so that start-up
+// draws only the pane on screen.
+function runFirstOpening(key) {
   const first = firstOpening.get(key);
   if (first) {
     firstOpening.delete(key);
@@ -69,6 +77,8 @@ tabs.forEach((t, i) => {
 });
 window.addEventListener('hashchange', fromHash);
 fromHash();
+// The pane on screen at load, unless the fragment opened one.
+runFirstOpening($('.tab.on').dataset.tab);
 
 // The header keeps one row while the heading, every tab and Download fit on
 // it, if need be without the heading's subtitle; otherwise the tabs get a
@@ -76,6 +86,7 @@ fromHash();
 // uses the parts' own widths, so it holds for any number of tabs and gives
 // the same answer whichever layout is in place.
 function fitTabs() {
+  laidOut = true;
   const cs = getComputedStyle(hwrap);
   const gap = parseFloat(cs.columnGap) || 0;
   const room = hwrap.clientWidth - parseFloat(cs.paddingLeft) - parseFloat(cs.paddingRight);

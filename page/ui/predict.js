@@ -121,13 +121,13 @@ function pred() {
   $('#prOut').innerHTML = h;
 }
 
-for (const r of metals) $('#pm').add(new Option(r.s, r.s));
-for (const r of ACT) {
-  const text = r.s === 'H2' ? 'H⁺ (acid)' : B.fText(B.parseSpecies(r.ion)) + ' (salt solution)';
-  $('#ps').add(new Option(text, r.s));
-}
-$('#pm').value = 'Zn';
-$('#ps').value = 'Cu';
+firstOpening.set('predict', () => {
+  $('#pm').innerHTML = metals.map((r) => `<option value="${r.s}">${r.s}</option>`).join('');
+  $('#ps').innerHTML = ACT.map((r) => `<option value="${r.s}">`
+    + `${r.s === 'H2' ? 'H⁺ (acid)' : B.fText(B.parseSpecies(r.ion)) + ' (salt solution)'}</option>`).join('');
+  $('#pm').value = 'Zn';
+  $('#ps').value = 'Cu';
+  pred();
+});
 $('#pm').addEventListener('change', pred);
 $('#ps').addEventListener('change', pred);
-pred();

@@ -16,4 +16,4 @@ function renderTbl() {
 }
 
 $('#tq').addEventListener('input', renderTbl);
-renderTbl();
+firstOpening.set('srp', renderTbl);

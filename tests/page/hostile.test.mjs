@@ -55,6 +55,14 @@ const settled = (page) => page.evaluate(() => new Promise((resolve) => requestAn
 
 async function snapshot(page) {
   await settled(page);
+  // Panes draw when first opened: open each once (but the quiz, which deals
+  // at random) and come back, so that pages reached in different ways
+  // compare alike.
+  await page.evaluate(() => {
+    const on = document.querySelector('.tab.on')?.dataset.tab;
+    for (const t of document.querySelectorAll('.tab')) if (t.dataset.tab !== 'quiz') window.ACTS.open(t.dataset.tab);
+    if (on) window.ACTS.open(on);
+  });
   return page.evaluate(() => {
     const root = document.documentElement.cloneNode(true);
     for (const s of root.querySelectorAll('script')) s.textContent = '';

@@ -89,7 +89,11 @@ describe('the saved copy', () => {
     const file = join(mkdtempSync(join(tmpdir(), 'corvantis-')), NAME);
     copyFileSync(first.file, file);
     await withPage({ url: pathToFileURL(file).href }, async (page) => {
+      // Each pane draws its first state as its tab first opens.
       assert.equal(await page.locator('#ladder .rung').count(), 23);
+      for (const name of ['Reduction potentials', 'Will it react?', 'Cell calculator']) {
+        await page.getByRole('tab', { name, exact: true }).click();
+      }
       assert.equal(await page.locator('#srpT tr:is(.pos, .neg, .zero)').count(), 54);
       assert.equal(await page.locator('#pm option').count(), 22);
       assert.equal(await page.locator('#ps option').count(), 23);

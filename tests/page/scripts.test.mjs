@@ -39,10 +39,10 @@ test('the snapshot is taken before anything is drawn, and ends inside the interf
       return {
         drawn: ['ladder', 'srpT', 'cOut', 'prOut', 'quizBody'].filter((id) => doc.getElementById(id).innerHTML !== ''),
         scripts: scripts.length,
-        first: scripts[1].trimStart().split('\n').find((line) => !line.startsWith('//')),
+        first: scripts[1].trimStart().split('\n').map((line) => line.trim()).find((line) => line && !line.startsWith('//') && line !== '{'),
       };
     });
     await expectEq(got, {
-      drawn: [], scripts: 2, first: 'window.__SRC__ = document.documentElement.outerHTML;',
+      drawn: [], scripts: 2, first: 'const shot = document.documentElement.cloneNode(true);',
     });
   }));
