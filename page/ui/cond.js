@@ -36,18 +36,12 @@ function powText(lg) {
   return Math.abs(lg) < 4 ? (10 ** lg).toPrecision(3) : `10<sup>${lg.toFixed(1)}</sup>`;
 }
 
-const SUBS = '₀₁₂₃₄₅₆₇₈₉';
 const SUPS = '⁰¹²³⁴⁵⁶⁷⁸⁹';
 const supDigits = (d) => [...d].map((x) => SUPS[x]).join('');
 
 // A species in plain text with Unicode sub- and superscripts, for labels,
-// which cannot hold markup, and for the line notation, built from the
-// engine's own markup.
-function uni(sp) {
-  return B.fHTML(sp)
-    .replace(/<sub>(\d+)<\/sub>/g, (_, d) => [...d].map((x) => SUBS[x]).join(''))
-    .replace(/<sup>(\d*)([+−])<\/sup>/g, (_, d, s) => supDigits(d) + (s === '+' ? '⁺' : '⁻'));
-}
+// which cannot hold markup, and for the line notation.
+const uni = (sp) => B.fText(sp);
 
 // The species as SRP writes it, the key of STATES.
 function srcOf(sp) {
