@@ -43,13 +43,14 @@ const supDigits = (d) => [...d].map((x) => SUPS[x]).join('');
 // which cannot hold markup, and for the line notation.
 const uni = (sp) => B.fText(sp);
 
-// The species as SRP writes it, the key of STATES.
-function srcOf(sp) {
-  const z = Math.abs(sp.charge);
-  return sp.f + (sp.charge ? '^' + (z > 1 ? z : '') + (sp.charge > 0 ? '+' : '-') : '');
+// STATES keyed by the engine's species identity, read the first time the
+// section is drawn rather than at start-up.
+let stateMap = null;
+function stateOf(sp) {
+  stateMap ??= new Map(Object.entries(STATES).map(([t, st]) => [B.spKey(B.parseSpecies(t)), st]));
+  return stateMap.get(B.spKey(sp));
 }
-
-const stateOf = (sp) => STATES[srcOf(sp)];
+const isWater = (sp) => B.spKey(sp) === B.spKey(B.parseSpecies('H2O'));
 const inQ = (sp) => stateOf(sp) === 'aq' || stateOf(sp) === 'g';
 
 // Reads a number as people type it: 0.1, .1, 1e-3, 1×10^-3, 1 x 10⁻³, a
@@ -105,13 +106,13 @@ function condPlan(c, a) {
   const conc = c === a;
   const add = (sp, nu, side) => {
     if (!inQ(sp)) {
-      if (!out.some((x) => srcOf(x) === srcOf(sp))) out.push(sp);
+      if (!out.some((x) => B.spKey(x) === B.spKey(sp))) out.push(sp);
       return;
     }
     const g = stateOf(sp) === 'g';
     fields.push({
       sp, nu, side, g,
-      key: srcOf(sp) + (side ? '@' + side : ''),
+      key: B.spKey(sp) + (side ? '@' + side : ''),
       label: (g ? `p(${uni(sp)}) (bar)` : `[${uni(sp)}] (mol/L)`) + (side ? `, ${side}` : ''),
       ph: sp.f === 'H' && sp.charge === 1 ? 'H' : sp.f === 'OH' && sp.charge === -1 ? 'OH' : '',
     });
@@ -150,10 +151,10 @@ function cond(c, a) {
   }]));
   plan = condPlan(c, a);
   const notQ = { s: [], l: [] };
-  for (const sp of plan.out) (srcOf(sp) === 'H2O' ? notQ.l : notQ[stateOf(sp)]).push(sp);
+  for (const sp of plan.out) (isWater(sp) ? notQ.l : notQ[stateOf(sp)]).push(sp);
   const list = (sps, st) => sps.map((sp) => `${uni(sp)}(${st})`).join(', ').replace(/, ([^,]*)$/, ' and $1');
   const pure = (sps, st, what) => sps.length && `${list(sps, st)} ${sps.length > 1 ? `are pure ${what}s` : `is a pure ${what}`}`;
-  const liquids = notQ.l.filter((sp) => srcOf(sp) !== 'H2O');
+  const liquids = notQ.l.filter((sp) => !isWater(sp));
   const outText = [
     pure(notQ.s, 's', 'solid'),
     pure(liquids, 'l', 'liquid'),
@@ -243,13 +244,13 @@ function condUpdate(ev) {
 function notation(p, vals) {
   const show = vals && vals.some((lg) => lg !== 0);
   const valOf = (sp, side) => {
-    const i = p.fields.findIndex((f) => srcOf(f.sp) === srcOf(sp) && (!p.conc || f.side === side));
+    const i = p.fields.findIndex((f) => B.spKey(f.sp) === B.spKey(sp) && (!p.conc || f.side === side));
     if (!show || i < 0) return '';
     return `, ${amountText(vals[i])} ${p.fields[i].g ? 'bar' : 'M'}`;
   };
   const half = (h, side) => {
     const { el, on } = B.electrode(h.L, h.R);
-    const sps = [...h.L, ...h.R].filter((sp) => !sp.e && sp !== el && sp !== on && srcOf(sp) !== 'H2O');
+    const sps = [...h.L, ...h.R].filter((sp) => !sp.e && sp !== el && sp !== on && !isWater(sp));
     const ph = (sp) => `${uni(sp)}(${stateOf(sp)}${valOf(sp, side)})`;
     const gas = sps.filter((sp) => stateOf(sp) === 'g');
     const phases = [
