@@ -48,6 +48,7 @@ const ARGS = {
   redoxOf: [LIST, LIST, ...COEFS],
   fText: [SPECIES],
   spKey: [SPECIES],
+  analyse: [['a text', (x) => typeof x === 'string'], ANY],
 };
 
 const ORDINAL = ['first', 'second', 'third', 'fourth', 'fifth'];
