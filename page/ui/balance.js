@@ -54,9 +54,11 @@ function readAs(L, R) {
   const side = (S, room) => S.slice(0, Math.max(0, room)).map(chip).join('');
   const all = L.length + R.length;
   const more = all > BQ_SHOWN ? `<p class="muted small">… and ${all - BQ_SHOWN} more species.</p>` : '';
+  // The reader's notes on a reading that is likely not what was meant.
+  const notes = [...new Set(L.concat(R).map((sp) => sp.note).filter(Boolean))];
   return '<h3>How the text was read</h3>'
     + `<ul class="bread">${side(L, BQ_SHOWN)}<li class="arr" aria-label="gives">→</li>`
-    + `${side(R, BQ_SHOWN - L.length)}</ul>${more}`;
+    + `${side(R, BQ_SHOWN - L.length)}</ul>${more}${notes.map((t) => `<p class="note2">${esc(t)}</p>`).join('')}`;
 }
 
 // The result: the balanced equation, the independent reactions, the
@@ -137,7 +139,8 @@ function ownCheck(text, L, R) {
   const j = B.judge(L, R, own.L, own.R);
   if (j.ok) {
     const more = j.g > 1 ? ` They are not the smallest, though: all share a factor of ${j.g}; divide by ${j.g}.` : '';
-    return `<p class="okt">Your coefficients balance.${more}</p>`;
+    const whole = j.whole ? ` In whole numbers: ${B.eqHTML(L, R, j.whole.L, j.whole.R)}.` : '';
+    return `<p class="okt">Your coefficients balance.${more}${whole}</p>`;
   }
   const rows = j.rows.filter((r) => j.off.includes(r[0]))
     .map(([label, a, b]) => `<li>${label}: ${num(a)} on the left, ${num(b)} on the right</li>`).join('');
