@@ -147,7 +147,7 @@ const CASES = [
   {
     name: 'brackets nested deeper than anyone writes are refused',
     eq: `${'('.repeat(65)}H${')'.repeat(65)} -> H2`,
-    bad: 'Brackets nest more than 64 deep here; no formula needs that many.',
+    bad: 'Brackets nest more than 64 deep; no formula needs that many.',
   },
   {
     name: 'a count longer than a double holds is read as about its size',
