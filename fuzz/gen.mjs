@@ -272,7 +272,8 @@ const arrowArb = fc.constantFrom('->', '=>', '=', '==>', '<=>', '→', '⟶', '�
 // One term: an optional coefficient (ignored by the reader) and a species.
 function termArb(symbols) {
   return fc.record({
-    coef: fc.oneof({ arbitrary: fc.constant(''), weight: 4 }, { arbitrary: digits(1, 3), weight: 1 }, { arbitrary: digits(20, 25), weight: 1 },
+    coef: fc.oneof({ arbitrary: fc.constant(''), weight: 4 }, { arbitrary: digits(1, 3), weight: 1 },
+      { arbitrary: digits(20, 25), weight: 1 },
       { arbitrary: fc.constantFrom('3.5', '0,25', '7/2', '1⁄3', '½', '1½', '⅔'), weight: 1 }),
     coefWs: fc.boolean(),
     sp: fc.oneof({ arbitrary: speciesArb(symbols), weight: 6 }, { arbitrary: electronArb, weight: 1 }),

@@ -155,7 +155,9 @@ function cutCharge(t) {
   while (d > 0 && isDigit(t.charCodeAt(d - 1))) d--;
   if (d > 0 && d < n - 1) {
     const p = t.charCodeAt(d - 1);
-    if (isWS(p) || p === 93 || (p === 41 && closesWhole(t, d - 1))) return [t.slice(0, d), last, t.slice(d, n - 1)];
+    if (isWS(p) || p === 93 || (p === 41 && closesWhole(t, d - 1))) {
+      return [t.slice(0, d), last, t.slice(d, n - 1)];
+    }
   }
   // A lone symbol, one digit and a sign is a monatomic ion: O2- is oxide and
   // I3- is iodide; the polyatomic readings need the caret.
@@ -214,8 +216,8 @@ const OX_LOWEST = {
 const OX_HIGHEST = {};
 for (const [max, els] of [
   [0, 'F'], [1, 'H D T Li Na K Rb Cs'], [2, 'Be Mg Ca Sr Ba Ra O Zn Cd Kr'],
-  [3, 'B Al Ga In Tl Sc Y La Pm Sm Eu Gd Ho Er Yb Lu Ac Ag'],
-  [4, 'C Si Ge Sn Pb Ti Zr Hf Ni Cu Hg Ce Nd Tb Dy Tm Th'], [5, 'N P As Sb Bi V Nb Ta Co Au Pr Pa'],
+  [3, 'B Al Ga In Tl Sc Y La Pm Sm Eu Gd Ho Er Yb Lu Ac'],
+  [4, 'C Si Ge Sn Pb Ti Zr Hf Ni Cu Ag Hg Ce Nd Tb Dy Tm Th'], [5, 'N P As Sb Bi V Nb Ta Co Au Pr Pa'],
   [6, 'S Se Te Po Cr Mo W Pd Pt U Rn'], [7, 'Cl Br I At Mn Tc Re Fe Rh Np Am'], [8, 'Ru Os Xe Pu'], [9, 'Ir'],
 ]) for (const s of els.split(' ')) OX_HIGHEST[s] = max;
 
@@ -234,8 +236,8 @@ function loneNote(sym, sign, digit) {
   const word = minus ? '−' : '+';
   const limit = minus ? `below −${-bound}` : `above ${bound > 0 ? '+' : ''}${bound}`;
   return `${sym}${d}${sign} is read as ${sym}${SUP[d]}${sup}, one ${sym} atom with charge ${d}${word}, ` +
-    `but ${sym} takes no oxidation state ${limit}. For ${sym}${SUB[d]}${sup}, ${NUMBER_WORD[d]} ${sym} atoms ` +
-    `with charge 1${word}, write ${sym}${d}^${sign}.`;
+    `but ${sym} takes no oxidation state ${limit}. For ${sym}${SUB[d]}${sup}, ` +
+    `${NUMBER_WORD[d]} ${sym} atoms with charge 1${word}, write ${sym}${d}^${sign}.`;
 }
 
 // A multiplier written with a "." becomes a comma, at the start of the text or
@@ -288,14 +290,14 @@ function addTo(m, el, v) {
   m[el] = m[el] === undefined ? v : m[el] + v;
 }
 
+const MAX_DEPTH = 64;
+const TOO_DEEP = `Brackets nest more than ${MAX_DEPTH} deep; no formula needs that many.`;
+
 // One scan serves both number kinds: `read` turns a digit text into a count
 // (Number for the record, BigInt for the exact counts) and `one` is the count
 // written as nothing. Only the bracket levels that hold something get a map,
-// kept with its depth, so a long run of "(" costs nothing but the depth.
-// Deeper than anyone writes a formula: refused as soon as it is reached.
-const MAX_DEPTH = 64;
-const TOO_DEEP = `Brackets nest more than ${MAX_DEPTH} deep here; no formula needs that many.`;
-
+// kept with its depth; nesting deeper than anyone writes a formula is
+// refused as soon as it is reached.
 function scanGroup(s, read, one) {
   const maps = [{}];
   const at = [0];
@@ -566,9 +568,10 @@ function coefAt(t) {
   while (j < n && isWS(t.charCodeAt(j))) j++;
   const c = t.charCodeAt(j);
   if (!(isUpper(c) || c === 40 || c === 91 || c === 101)) return null;
-  const slash = Math.max(t.lastIndexOf('/', i), t.lastIndexOf('⁄', i));
-  if (slash > 0 && /^0+$/.test(t.slice(slash + 1, i))) {
-    throw new Error(`A coefficient cannot divide by zero: ${t.slice(0, i)}`);
+  const num = t.slice(0, i);
+  const slash = num.search(/[/⁄]/);
+  if (slash > 0 && /^0+$/.test(num.slice(slash + 1))) {
+    throw new Error(`A coefficient cannot divide by zero: ${num}`);
   }
   return [i, j];
 }

@@ -51,10 +51,11 @@ function readAs(L, R) {
   const all = L.length + R.length;
   const more = all > BQ_SHOWN ? `<p class="muted small">… and ${all - BQ_SHOWN} more species.</p>` : '';
   // The reader's notes on a reading that is likely not what was meant.
-  const notes = [...new Set(L.concat(R).map((sp) => sp.note).filter(Boolean))];
+  const notes = [...new Set(L.concat(R).map((sp) => sp.note).filter(Boolean))]
+    .map((t) => `<p class="note2">${esc(t)}</p>`).join('');
   return '<h3>How the text was read</h3>'
     + `<ul class="bread">${side(L, BQ_SHOWN)}<li class="arr" aria-label="gives">→</li>`
-    + `${side(R, BQ_SHOWN - L.length)}</ul>${more}${notes.map((t) => `<p class="note2">${esc(t)}</p>`).join('')}`;
+    + `${side(R, BQ_SHOWN - L.length)}</ul>${more}${notes}`;
 }
 
 // The result: the balanced equation, the independent reactions, the

@@ -13,7 +13,7 @@ const MSG = {
   brackets: 'Unbalanced brackets',
   sides: 'Both sides need at least one substance.',
   same: 'The same substances are on both sides — nothing reacts.',
-  deep: 'Brackets nest more than 64 deep here; no formula needs that many.',
+  deep: 'Brackets nest more than 64 deep; no formula needs that many.',
 };
 // Every message the reader may raise.
 const READER_MESSAGE = new RegExp(

@@ -8,7 +8,7 @@ import { BAL } from '../../page/engine/api.js';
 
 const MSG = {
   space: (t) => `A space stands between two numbers in "${t}": write a count without spaces and a charge with its sign.`,
-  deep: 'Brackets nest more than 64 deep here; no formula needs that many.',
+  deep: 'Brackets nest more than 64 deep; no formula needs that many.',
   zero: (c) => `A coefficient cannot divide by zero: ${c}`,
 };
 
@@ -83,17 +83,22 @@ describe('formulas', () => {
 });
 
 describe('a one-element ion with a charge its element never takes', () => {
-  const note = (sym, d, sign, limit, sub, word) => `${sym}${d}${sign} is read as ${sym}${'⁰¹²³⁴⁵⁶⁷⁸⁹'[d]}${sign === '-' ? '⁻' : '⁺'}, `
-    + `one ${sym} atom with charge ${d}${sign === '-' ? '−' : '+'}, but ${sym} takes no oxidation state ${limit}. `
-    + `For ${sym}${sub}, ${word} ${sym} atoms with charge 1${sign === '-' ? '−' : '+'}, write ${sym}${d}^${sign}.`;
+  // The note on `sym` `d` `sign`, as I 3 '-': the one-atom reading with its
+  // superscript charge `sup`, the element's limit, and the other reading.
+  const note = (sym, d, sign, sup, limit, other, word) => {
+    const q = sign === '-' ? '−' : '+';
+    return `${sym}${d}${sign} is read as ${sym}${sup}, one ${sym} atom with charge ${d}${q}, `
+      + `but ${sym} takes no oxidation state ${limit}. `
+      + `For ${sym}${other}, ${word} ${sym} atoms with charge 1${q}, write ${sym}${d}^${sign}.`;
+  };
   const noted = [
-    ['I3-', 'I', -3, note('I', 3, '-', 'below −1', '₃⁻', 'three')],
-    ['Br3-(aq)', 'Br', -3, note('Br', 3, '-', 'below −1', '₃⁻', 'three')],
-    ['O3-', 'O', -3, note('O', 3, '-', 'below −2', '₃⁻', 'three')],
-    ['H2+', 'H', 2, note('H', 2, '+', 'above +1', '₂⁺', 'two')],
-    ['H3+', 'H', 3, note('H', 3, '+', 'above +1', '₃⁺', 'three')],
-    ['Na2+', 'Na', 2, note('Na', 2, '+', 'above +1', '₂⁺', 'two')],
-    ['F2+', 'F', 2, note('F', 2, '+', 'above 0', '₂⁺', 'two')],
+    ['I3-', 'I', -3, note('I', 3, '-', '³⁻', 'below −1', '₃⁻', 'three')],
+    ['Br3-(aq)', 'Br', -3, note('Br', 3, '-', '³⁻', 'below −1', '₃⁻', 'three')],
+    ['O3-', 'O', -3, note('O', 3, '-', '³⁻', 'below −2', '₃⁻', 'three')],
+    ['H2+', 'H', 2, note('H', 2, '+', '²⁺', 'above +1', '₂⁺', 'two')],
+    ['H3+', 'H', 3, note('H', 3, '+', '³⁺', 'above +1', '₃⁺', 'three')],
+    ['Na2+', 'Na', 2, note('Na', 2, '+', '²⁺', 'above +1', '₂⁺', 'two')],
+    ['F2+', 'F', 2, note('F', 2, '+', '²⁺', 'above 0', '₂⁺', 'two')],
   ];
   for (const [input, f, charge, text] of noted) {
     test(`${input}: read as one atom, with a note`, () => {
@@ -112,7 +117,7 @@ describe('a one-element ion with a charge its element never takes', () => {
 
   test('the note stays with its species in an equation', () => {
     const { L, R } = BAL.parseEquation('I3- + 2e- -> 3I-');
-    assert.equal(L[0].note, note('I', 3, '-', 'below −1', '₃⁻', 'three'));
+    assert.equal(L[0].note, note('I', 3, '-', '³⁻', 'below −1', '₃⁻', 'three'));
     assert.equal(R[0].note, undefined);
   });
 });
