@@ -6,6 +6,7 @@
 import { test, describe } from 'node:test';
 import assert from 'node:assert/strict';
 import { BAL } from '../../page/engine/api.js';
+import { oxStages } from '../../page/engine/oxnums.js';
 
 // [species, expected values]; "?" is a value the rules must refuse to guess.
 const CORPUS = {
@@ -16,7 +17,8 @@ const CORPUS = {
     ['S^2-', 'S -2'], ['N^3-', 'N -3'], ['H^+', 'H +1'], ['H^-', 'H -1'],
     // Two or more atoms of one element: the charge is spread over them.
     ['Hg2^2+', 'Hg +1'], ['O2^2-', 'O -1'], ['O2^-', 'O -1/2'], ['O3^-', 'O -1/3'],
-    ['S2^2-', 'S -1'], ['C2^2-', 'C -1'], ['I3^-', 'I -1/3'], ['Br3^-', 'Br -1/3'], ['N3^-', 'N -1/3'],
+    ['S2^2-', 'S -1'], ['C2^2-', 'C -1'], ['I3^-', 'I -1/3'], ['Br3^-', 'Br -1/3'],
+    ['N3^-', 'N -1/3'],
   ],
   acids: [
     ['HF', 'H +1 F -1'], ['HCl', 'H +1 Cl -1'], ['HBr', 'H +1 Br -1'], ['HI', 'H +1 I -1'],
@@ -43,18 +45,20 @@ const CORPUS = {
   ],
   'binary salts and oxides of metals': [
     ['NaCl', 'Na +1 Cl -1'], ['KBr', 'K +1 Br -1'], ['KI', 'K +1 I -1'], ['CaF2', 'Ca +2 F -1'],
-    ['MgCl2', 'Mg +2 Cl -1'], ['AlCl3', 'Al +3 Cl -1'], ['FeCl3', 'Fe +3 Cl -1'], ['FeCl2', 'Fe +2 Cl -1'],
-    ['CuCl2', 'Cu +2 Cl -1'], ['CuCl', 'Cu +1 Cl -1'], ['AgCl', 'Ag +1 Cl -1'], ['HgCl2', 'Hg +2 Cl -1'],
-    ['Hg2Cl2', 'Hg +1 Cl -1'], ['SnCl2', 'Sn +2 Cl -1'], ['SnCl4', 'Sn +4 Cl -1'], ['AuCl3', 'Au +3 Cl -1'],
-    ['AuCl', 'Au +1 Cl -1'], ['TiCl4', 'Ti +4 Cl -1'], ['CrCl3', 'Cr +3 Cl -1'], ['MnCl2', 'Mn +2 Cl -1'],
-    ['CoCl2', 'Co +2 Cl -1'], ['BiCl3', 'Bi +3 Cl -1'], ['SbCl3', 'Sb +3 Cl -1'], ['SbCl5', 'Sb +5 Cl -1'],
-    ['Na2O', 'Na +1 O -2'], ['MgO', 'Mg +2 O -2'], ['Al2O3', 'Al +3 O -2'], ['FeO', 'Fe +2 O -2'],
-    ['Fe2O3', 'Fe +3 O -2'], ['Cu2O', 'Cu +1 O -2'], ['CuO', 'Cu +2 O -2'], ['Ag2O', 'Ag +1 O -2'],
-    ['HgO', 'Hg +2 O -2'], ['ZnO', 'Zn +2 O -2'], ['PbO', 'Pb +2 O -2'], ['PbO2', 'Pb +4 O -2'],
-    ['SnO2', 'Sn +4 O -2'], ['MnO2', 'Mn +4 O -2'], ['Mn2O7', 'Mn +7 O -2'], ['Cr2O3', 'Cr +3 O -2'],
+    ['MgCl2', 'Mg +2 Cl -1'], ['AlCl3', 'Al +3 Cl -1'], ['FeCl3', 'Fe +3 Cl -1'],
+    ['FeCl2', 'Fe +2 Cl -1'], ['CuCl2', 'Cu +2 Cl -1'], ['CuCl', 'Cu +1 Cl -1'],
+    ['AgCl', 'Ag +1 Cl -1'], ['HgCl2', 'Hg +2 Cl -1'], ['Hg2Cl2', 'Hg +1 Cl -1'],
+    ['SnCl2', 'Sn +2 Cl -1'], ['SnCl4', 'Sn +4 Cl -1'], ['AuCl3', 'Au +3 Cl -1'],
+    ['AuCl', 'Au +1 Cl -1'], ['TiCl4', 'Ti +4 Cl -1'], ['CrCl3', 'Cr +3 Cl -1'],
+    ['MnCl2', 'Mn +2 Cl -1'], ['CoCl2', 'Co +2 Cl -1'], ['BiCl3', 'Bi +3 Cl -1'],
+    ['SbCl3', 'Sb +3 Cl -1'], ['SbCl5', 'Sb +5 Cl -1'], ['Na2O', 'Na +1 O -2'],
+    ['MgO', 'Mg +2 O -2'], ['Al2O3', 'Al +3 O -2'], ['FeO', 'Fe +2 O -2'], ['Fe2O3', 'Fe +3 O -2'],
+    ['Cu2O', 'Cu +1 O -2'], ['CuO', 'Cu +2 O -2'], ['Ag2O', 'Ag +1 O -2'], ['HgO', 'Hg +2 O -2'],
+    ['ZnO', 'Zn +2 O -2'], ['PbO', 'Pb +2 O -2'], ['PbO2', 'Pb +4 O -2'], ['SnO2', 'Sn +4 O -2'],
+    ['MnO2', 'Mn +4 O -2'], ['Mn2O7', 'Mn +7 O -2'], ['Cr2O3', 'Cr +3 O -2'],
     ['CrO3', 'Cr +6 O -2'], ['V2O5', 'V +5 O -2'], ['TiO2', 'Ti +4 O -2'], ['OsO4', 'Os +8 O -2'],
-    ['Bi2O3', 'Bi +3 O -2'], ['UO2^2+', 'U +6 O -2'],
-    ['CaC2', 'Ca +2 C -1'], ['Al4C3', 'Al +3 C -4'], ['Mg3N2', 'Mg +2 N -3'], ['Li3N', 'Li +1 N -3'],
+    ['Bi2O3', 'Bi +3 O -2'], ['UO2^2+', 'U +6 O -2'], ['CaC2', 'Ca +2 C -1'],
+    ['Al4C3', 'Al +3 C -4'], ['Mg3N2', 'Mg +2 N -3'], ['Li3N', 'Li +1 N -3'],
     ['Ca3P2', 'Ca +2 P -3'], ['NaN3', 'Na +1 N -1/3'], ['KI3', 'K +1 I -1/3'],
   ],
   // Magnetite, red lead, hausmannite: two kinds of metal ion in one
@@ -64,10 +68,11 @@ const CORPUS = {
     ['Co3O4', 'Co +8/3 O -2'], ['U3O8', 'U +16/3 O -2'],
   ],
   sulfides: [
-    ['Na2S', 'Na +1 S -2'], ['NaHS', 'Na +1 H +1 S -2'], ['ZnS', 'Zn +2 S -2'], ['CdS', 'Cd +2 S -2'],
-    ['HgS', 'Hg +2 S -2'], ['PbS', 'Pb +2 S -2'], ['CuS', 'Cu +2 S -2'], ['Cu2S', 'Cu +1 S -2'],
-    ['Ag2S', 'Ag +1 S -2'], ['FeS', 'Fe +2 S -2'], ['SnS', 'Sn +2 S -2'], ['SnS2', 'Sn +4 S -2'],
-    ['Bi2S3', 'Bi +3 S -2'], ['As2S3', 'As +3 S -2'], ['Sb2S3', 'Sb +3 S -2'], ['MoS2', 'Mo +4 S -2'],
+    ['Na2S', 'Na +1 S -2'], ['NaHS', 'Na +1 H +1 S -2'], ['ZnS', 'Zn +2 S -2'],
+    ['CdS', 'Cd +2 S -2'], ['HgS', 'Hg +2 S -2'], ['PbS', 'Pb +2 S -2'], ['CuS', 'Cu +2 S -2'],
+    ['Cu2S', 'Cu +1 S -2'], ['Ag2S', 'Ag +1 S -2'], ['FeS', 'Fe +2 S -2'], ['SnS', 'Sn +2 S -2'],
+    ['SnS2', 'Sn +4 S -2'], ['Bi2S3', 'Bi +3 S -2'], ['As2S3', 'As +3 S -2'],
+    ['Sb2S3', 'Sb +3 S -2'], ['MoS2', 'Mo +4 S -2'],
     // Pyrite holds the disulfide ion S2^2-.
     ['FeS2', 'Fe +2 S -1'], ['CS2', 'C +4 S -2'],
   ],
@@ -78,22 +83,22 @@ const CORPUS = {
     ['S2O5^2-', 'S +4 O -2'], ['S2O7^2-', 'S +6 O -2'], ['S2O8^2-', 'S +6 O -7/4'],
     ['PO4^3-', 'P +5 O -2'], ['HPO4^2-', 'H +1 P +5 O -2'], ['H2PO4^-', 'H +1 P +5 O -2'],
     ['CO3^2-', 'C +4 O -2'], ['HCO3^-', 'H +1 C +4 O -2'], ['C2O4^2-', 'C +3 O -2'],
-    ['ClO^-', 'Cl +1 O -2'], ['ClO2^-', 'Cl +3 O -2'], ['ClO3^-', 'Cl +5 O -2'], ['ClO4^-', 'Cl +7 O -2'],
-    ['BrO3^-', 'Br +5 O -2'], ['IO3^-', 'I +5 O -2'], ['IO4^-', 'I +7 O -2'],
-    ['MnO4^-', 'Mn +7 O -2'], ['MnO4^2-', 'Mn +6 O -2'], ['CrO4^2-', 'Cr +6 O -2'],
-    ['Cr2O7^2-', 'Cr +6 O -2'], ['FeO4^2-', 'Fe +6 O -2'], ['VO2^+', 'V +5 O -2'], ['VO^2+', 'V +4 O -2'],
-    ['AsO4^3-', 'As +5 O -2'], ['AsO3^3-', 'As +3 O -2'], ['SiO3^2-', 'Si +4 O -2'],
-    ['B4O7^2-', 'B +3 O -2'], ['SeO4^2-', 'Se +6 O -2'], ['MoO4^2-', 'Mo +6 O -2'],
-    ['WO4^2-', 'W +6 O -2'], ['ReO4^-', 'Re +7 O -2'],
-    ['CN^-', 'C +2 N -3'], ['OCN^-', 'O -2 C +4 N -3'], ['SCN^-', 'S -2 C +4 N -3'],
-    ['NaNO3', 'Na +1 N +5 O -2'], ['KNO2', 'K +1 N +3 O -2'], ['AgNO3', 'Ag +1 N +5 O -2'],
-    ['Pb(NO3)2', 'Pb +2 N +5 O -2'], ['Co(NO3)2', 'Co +2 N +5 O -2'], ['Fe(NO3)3', 'Fe +3 N +5 O -2'],
-    ['CuNO3', 'Cu +1 N +5 O -2'],
-    ['CuSO4', 'Cu +2 S +6 O -2'], ['FeSO4', 'Fe +2 S +6 O -2'], ['Fe2(SO4)3', 'Fe +3 S +6 O -2'],
-    ['ZnSO4', 'Zn +2 S +6 O -2'], ['PbSO4', 'Pb +2 S +6 O -2'], ['MnSO4', 'Mn +2 S +6 O -2'],
-    ['Na2SO3', 'Na +1 S +4 O -2'], ['NaHSO4', 'Na +1 H +1 S +6 O -2'], ['Na2S2O3', 'Na +1 S +2 O -2'],
-    ['Na2S4O6', 'Na +1 S +5/2 O -2'], ['K2S2O8', 'K +1 S +6 O -7/4'],
-    ['Na3PO4', 'Na +1 P +5 O -2'], ['Na2HPO4', 'Na +1 H +1 P +5 O -2'], ['Ca3(PO4)2', 'Ca +2 P +5 O -2'],
+    ['ClO^-', 'Cl +1 O -2'], ['ClO2^-', 'Cl +3 O -2'], ['ClO3^-', 'Cl +5 O -2'],
+    ['ClO4^-', 'Cl +7 O -2'], ['BrO3^-', 'Br +5 O -2'], ['IO3^-', 'I +5 O -2'],
+    ['IO4^-', 'I +7 O -2'], ['MnO4^-', 'Mn +7 O -2'], ['MnO4^2-', 'Mn +6 O -2'],
+    ['CrO4^2-', 'Cr +6 O -2'], ['Cr2O7^2-', 'Cr +6 O -2'], ['FeO4^2-', 'Fe +6 O -2'],
+    ['VO2^+', 'V +5 O -2'], ['VO^2+', 'V +4 O -2'], ['AsO4^3-', 'As +5 O -2'],
+    ['AsO3^3-', 'As +3 O -2'], ['SiO3^2-', 'Si +4 O -2'], ['B4O7^2-', 'B +3 O -2'],
+    ['SeO4^2-', 'Se +6 O -2'], ['MoO4^2-', 'Mo +6 O -2'], ['WO4^2-', 'W +6 O -2'],
+    ['ReO4^-', 'Re +7 O -2'], ['CN^-', 'C +2 N -3'], ['OCN^-', 'O -2 C +4 N -3'],
+    ['SCN^-', 'S -2 C +4 N -3'], ['NaNO3', 'Na +1 N +5 O -2'], ['KNO2', 'K +1 N +3 O -2'],
+    ['AgNO3', 'Ag +1 N +5 O -2'], ['Pb(NO3)2', 'Pb +2 N +5 O -2'], ['Co(NO3)2', 'Co +2 N +5 O -2'],
+    ['Fe(NO3)3', 'Fe +3 N +5 O -2'], ['CuNO3', 'Cu +1 N +5 O -2'], ['CuSO4', 'Cu +2 S +6 O -2'],
+    ['FeSO4', 'Fe +2 S +6 O -2'], ['Fe2(SO4)3', 'Fe +3 S +6 O -2'], ['ZnSO4', 'Zn +2 S +6 O -2'],
+    ['PbSO4', 'Pb +2 S +6 O -2'], ['MnSO4', 'Mn +2 S +6 O -2'], ['Na2SO3', 'Na +1 S +4 O -2'],
+    ['NaHSO4', 'Na +1 H +1 S +6 O -2'], ['Na2S2O3', 'Na +1 S +2 O -2'],
+    ['Na2S4O6', 'Na +1 S +5/2 O -2'], ['K2S2O8', 'K +1 S +6 O -7/4'], ['Na3PO4', 'Na +1 P +5 O -2'],
+    ['Na2HPO4', 'Na +1 H +1 P +5 O -2'], ['Ca3(PO4)2', 'Ca +2 P +5 O -2'],
     ['Na2CO3', 'Na +1 C +4 O -2'], ['NaHCO3', 'Na +1 H +1 C +4 O -2'], ['CaCO3', 'Ca +2 C +4 O -2'],
     ['NaClO', 'Na +1 Cl +1 O -2'], ['NaClO2', 'Na +1 Cl +3 O -2'], ['KClO3', 'K +1 Cl +5 O -2'],
     ['KClO4', 'K +1 Cl +7 O -2'], ['KBrO3', 'K +1 Br +5 O -2'], ['KIO3', 'K +1 I +5 O -2'],
@@ -106,12 +111,13 @@ const CORPUS = {
     ['KCN', 'K +1 C +2 N -3'], ['KSCN', 'K +1 S -2 C +4 N -3'],
     // Copper(I) cyanide: CN⁻ keeps C +2, N −3, which leaves Cu +1.
     ['CuCN', 'Cu +1 C +2 N -3'], ['AgCN', 'Ag +1 C +2 N -3'], ['CuSCN', 'Cu +1 S -2 C +4 N -3'],
-    ['Hg2(NO3)2', 'Hg +1 N +5 O -2'], ['Cr2(SO4)3', 'Cr +3 S +6 O -2'], ['PbCrO4', 'Pb +2 Cr +6 O -2'],
-    ['FeCO3', 'Fe +2 C +4 O -2'], ['Cu2(OH)2CO3', 'Cu +2 O -2 H +1 C +4'], ['Na2C2O4', 'Na +1 C +3 O -2'],
+    ['Hg2(NO3)2', 'Hg +1 N +5 O -2'], ['Cr2(SO4)3', 'Cr +3 S +6 O -2'],
+    ['PbCrO4', 'Pb +2 Cr +6 O -2'], ['FeCO3', 'Fe +2 C +4 O -2'],
+    ['Cu2(OH)2CO3', 'Cu +2 O -2 H +1 C +4'], ['Na2C2O4', 'Na +1 C +3 O -2'],
     ['FeC2O4', 'Fe +2 C +3 O -2'], ['Na2S2O4', 'Na +1 S +3 O -2'], ['Na2S2O6', 'Na +1 S +5 O -2'],
     // Peroxymonosulfate (Oxone): one O–O group.
-    ['KHSO5', 'K +1 H +1 S +6 O -8/5'],
-    ['CuI', 'Cu +1 I -1'], ['HAuCl4', 'H +1 Au +3 Cl -1'], ['AuCl4^-', 'Au +3 Cl -1'], ['NOCl', 'N +3 O -2 Cl -1'],
+    ['KHSO5', 'K +1 H +1 S +6 O -8/5'], ['CuI', 'Cu +1 I -1'], ['HAuCl4', 'H +1 Au +3 Cl -1'],
+    ['AuCl4^-', 'Au +3 Cl -1'], ['NOCl', 'N +3 O -2 Cl -1'],
   ],
   'ammonium salts': [
     ['NH4Cl', 'N -3 H +1 Cl -1'], ['(NH4)2SO4', 'N -3 H +1 S +6 O -2'],
@@ -125,17 +131,18 @@ const CORPUS = {
   hydrates: [
     ['CuSO4·5H2O', 'Cu +2 S +6 O -2 H +1'], ['FeSO4·7H2O', 'Fe +2 S +6 O -2 H +1'],
     ['Na2CO3·10H2O', 'Na +1 C +4 O -2 H +1'], ['BaCl2·2H2O', 'Ba +2 Cl -1 O -2 H +1'],
-    ['KAl(SO4)2·12H2O', 'K +1 Al +3 S +6 O -2 H +1'],
+    ['KAl(SO4)2·12H2O', 'K +1 Al +3 S +6 O -2 H +1'], ['CuCl2·2H2O', 'Cu +2 Cl -1 H +1 O -2'],
+    // Iron(II) tetrafluoroborate: B +3 as in every BF4⁻.
+    ['Fe(BF4)2·6H2O', 'Fe +2 B +3 F -1 H +1 O -2'],
   ],
   'peroxides, superoxides and ozonides': [
     ['H2O2', 'H +1 O -1'], ['Na2O2', 'Na +1 O -1'], ['K2O2', 'K +1 O -1'], ['Li2O2', 'Li +1 O -1'],
-    ['BaO2', 'Ba +2 O -1'], ['CaO2', 'Ca +2 O -1'], ['Rb2O2', 'Rb +1 O -1'], ['Cs2O2', 'Cs +1 O -1'],
-    ['HO2^-', 'H +1 O -1'],
+    ['BaO2', 'Ba +2 O -1'], ['CaO2', 'Ca +2 O -1'], ['Rb2O2', 'Rb +1 O -1'],
+    ['Cs2O2', 'Cs +1 O -1'], ['HO2^-', 'H +1 O -1'],
     // Barium peroxide octahydrate: O2^2- (−1) with eight waters (−2): average −9/5.
-    ['BaO2·8H2O', 'Ba +2 O -9/5 H +1'],
-    ['KO2', 'K +1 O -1/2'], ['NaO2', 'Na +1 O -1/2'], ['RbO2', 'Rb +1 O -1/2'], ['CsO2', 'Cs +1 O -1/2'],
-    ['KO3', 'K +1 O -1/3'], ['RbO3', 'Rb +1 O -1/3'], ['CsO3', 'Cs +1 O -1/3'],
-    ['CrO5', 'Cr +6 O -6/5'],
+    ['BaO2·8H2O', 'Ba +2 O -9/5 H +1'], ['KO2', 'K +1 O -1/2'], ['NaO2', 'Na +1 O -1/2'],
+    ['RbO2', 'Rb +1 O -1/2'], ['CsO2', 'Cs +1 O -1/2'], ['KO3', 'K +1 O -1/3'],
+    ['RbO3', 'Rb +1 O -1/3'], ['CsO3', 'Cs +1 O -1/3'], ['CrO5', 'Cr +6 O -6/5'],
   ],
   hydrides: [
     ['LiH', 'Li +1 H -1'], ['NaH', 'Na +1 H -1'], ['KH', 'K +1 H -1'], ['MgH2', 'Mg +2 H -1'],
@@ -150,20 +157,52 @@ const CORPUS = {
     ['N2O4', 'N +4 O -2'], ['N2O5', 'N +5 O -2'], ['P4O6', 'P +3 O -2'], ['P4O10', 'P +5 O -2'],
     ['Cl2O', 'Cl +1 O -2'], ['ClO2', 'Cl +4 O -2'], ['Cl2O7', 'Cl +7 O -2'], ['I2O5', 'I +5 O -2'],
     ['SiO2', 'Si +4 O -2'], ['B2O3', 'B +3 O -2'], ['XeO3', 'Xe +6 O -2'], ['XeO4', 'Xe +8 O -2'],
-    ['OF2', 'O +2 F -1'], ['O2F2', 'O +1 F -1'],
-    ['SF6', 'S +6 F -1'], ['SF4', 'S +4 F -1'], ['SCl2', 'S +2 Cl -1'], ['S2Cl2', 'S +1 Cl -1'],
-    ['PCl3', 'P +3 Cl -1'], ['PCl5', 'P +5 Cl -1'], ['PF5', 'P +5 F -1'], ['NF3', 'N +3 F -1'],
-    ['BF3', 'B +3 F -1'], ['BCl3', 'B +3 Cl -1'], ['SiCl4', 'Si +4 Cl -1'], ['SiF4', 'Si +4 F -1'],
-    ['CCl4', 'C +4 Cl -1'], ['CF4', 'C +4 F -1'],
+    ['OF2', 'O +2 F -1'], ['O2F2', 'O +1 F -1'], ['SF6', 'S +6 F -1'], ['SF4', 'S +4 F -1'],
+    ['SCl2', 'S +2 Cl -1'], ['S2Cl2', 'S +1 Cl -1'], ['PCl3', 'P +3 Cl -1'], ['PCl5', 'P +5 Cl -1'],
+    ['PF5', 'P +5 F -1'], ['NF3', 'N +3 F -1'], ['BF3', 'B +3 F -1'], ['BCl3', 'B +3 Cl -1'],
+    ['SiCl4', 'Si +4 Cl -1'], ['SiF4', 'Si +4 F -1'], ['CCl4', 'C +4 Cl -1'], ['CF4', 'C +4 F -1'],
     ['POCl3', 'P +5 O -2 Cl -1'], ['SOCl2', 'S +4 O -2 Cl -1'], ['SO2Cl2', 'S +6 O -2 Cl -1'],
-    ['COCl2', 'C +4 O -2 Cl -1'],
-    ['XeF2', 'Xe +2 F -1'], ['XeF4', 'Xe +4 F -1'], ['XeF6', 'Xe +6 F -1'], ['XeOF4', 'Xe +6 O -2 F -1'],
+    ['COCl2', 'C +4 O -2 Cl -1'], ['XeF2', 'Xe +2 F -1'], ['XeF4', 'Xe +4 F -1'],
+    ['XeF6', 'Xe +6 F -1'], ['XeOF4', 'Xe +6 O -2 F -1'],
   ],
   interhalogens: [
     ['ClF', 'Cl +1 F -1'], ['ClF3', 'Cl +3 F -1'], ['ClF5', 'Cl +5 F -1'], ['BrF3', 'Br +3 F -1'],
     ['BrF5', 'Br +5 F -1'], ['IF5', 'I +5 F -1'], ['IF7', 'I +7 F -1'], ['BrCl', 'Br +1 Cl -1'],
     ['ICl', 'I +1 Cl -1'], ['IBr', 'I +1 Br -1'], ['ICl3', 'I +3 Cl -1'],
     ['ICl2^-', 'I +1 Cl -1'], ['ICl4^-', 'I +3 Cl -1'],
+  ],
+  // Chromyl, sulfuryl, thionyl, nitrosyl, nitryl, phosphoryl and metal
+  // oxohalides: O and the halogen are each bonded to the central atom, not
+  // to each other, so O is −2, the halogen −1 and the central atom takes
+  // what the charge leaves. In NOBr, N is bonded to Br as well as O: −1 for
+  // Br, +3 for N, as in NOCl. With F the halogen is F itself, or F is on a
+  // central halogen (ClO2F, ClO3F), which takes the positive value.
+  oxohalides: [
+    ['CrO2Cl2', 'Cr +6 O -2 Cl -1'], ['CrO2F2', 'Cr +6 O -2 F -1'],
+    // Potassium chlorochromate (Péligot's salt): CrO3Cl⁻, Cl on Cr.
+    ['KCrO3Cl', 'K +1 Cr +6 O -2 Cl -1'],
+    ['SO2F2', 'S +6 O -2 F -1'], ['SOF2', 'S +4 O -2 F -1'], ['SOBr2', 'S +4 O -2 Br -1'],
+    // Chlorosulfuric acid, HO–SO2–Cl.
+    ['HSO3Cl', 'H +1 S +6 O -2 Cl -1'],
+    ['NOBr', 'N +3 O -2 Br -1'], ['NOF', 'N +3 O -2 F -1'], ['NO2Cl', 'N +5 O -2 Cl -1'],
+    ['NO2F', 'N +5 O -2 F -1'],
+    ['POBr3', 'P +5 O -2 Br -1'], ['POF3', 'P +5 O -2 F -1'], ['PSCl3', 'P +5 S -2 Cl -1'],
+    ['COF2', 'C +4 O -2 F -1'], ['SeOCl2', 'Se +4 O -2 Cl -1'],
+    ['VOCl3', 'V +5 O -2 Cl -1'], ['VOCl2', 'V +4 O -2 Cl -1'], ['MoOCl4', 'Mo +6 O -2 Cl -1'],
+    ['WOCl4', 'W +6 O -2 Cl -1'], ['MoO2Cl2', 'Mo +6 O -2 Cl -1'], ['UO2Cl2', 'U +6 O -2 Cl -1'],
+    ['BiOCl', 'Bi +3 O -2 Cl -1'], ['SbOCl', 'Sb +3 O -2 Cl -1'], ['FeOCl', 'Fe +3 O -2 Cl -1'],
+    // Basic copper(II) chloride (atacamite): Cl⁻ beside OH⁻.
+    ['Cu2(OH)3Cl', 'Cu +2 O -2 H +1 Cl -1'],
+    ['ClO2F', 'Cl +5 O -2 F -1'], ['ClO3F', 'Cl +7 O -2 F -1'], ['IOF5', 'I +7 O -2 F -1'],
+    ['XeO2F2', 'Xe +6 O -2 F -1'],
+  ],
+  // Metals bonded to metals: the formula rules cannot decide their values
+  // (some courses give every metal in an alloy 0), so none is given. Si is
+  // no metal: a silicide keeps Si −4.
+  'alloys and intermetallic compounds': [
+    ['CuAl2', 'Cu ? Al ?'], ['Cu3Au', 'Cu ? Au ?'], ['Ni3Al', 'Ni ? Al ?'], ['CuZn', 'Cu ? Zn ?'],
+    ['Cu5Zn8', 'Cu ? Zn ?'], ['Nb3Sn', 'Nb ? Sn ?'], ['MgZn2', 'Mg ? Zn ?'], ['Na2Hg', 'Na ? Hg ?'],
+    ['Mg2Si', 'Mg +2 Si -4'],
   ],
   complexes: [
     ['[Cu(NH3)4]^2+', 'Cu +2 N -3 H +1'], ['[Ag(NH3)2]^+', 'Ag +1 N -3 H +1'],
@@ -174,13 +213,14 @@ const CORPUS = {
     ['[Cr(H2O)6]^3+', 'Cr +3 H +1 O -2'], ['[Zn(OH)4]^2-', 'Zn +2 O -2 H +1'],
     ['[Al(OH)4]^-', 'Al +3 O -2 H +1'], ['Na3[AlF6]', 'Na +1 Al +3 F -1'],
     ['[PtCl6]^2-', 'Pt +4 Cl -1'], ['K2[PtCl6]', 'K +1 Pt +4 Cl -1'], ['[PtCl4]^2-', 'Pt +2 Cl -1'],
-    ['[CuCl4]^2-', 'Cu +2 Cl -1'],
-    ['[Fe(CN)6]^3-', 'Fe +3 C +2 N -3'], ['[Fe(CN)6]^4-', 'Fe +2 C +2 N -3'],
-    ['K3[Fe(CN)6]', 'K +1 Fe +3 C +2 N -3'], ['K4[Fe(CN)6]', 'K +1 Fe +2 C +2 N -3'],
-    ['Au(CN)2^-', 'Au +1 C +2 N -3'], ['[Au(CN)2]^-', 'Au +1 C +2 N -3'], ['Na[Au(CN)2]', 'Na +1 Au +1 C +2 N -3'],
+    ['[CuCl4]^2-', 'Cu +2 Cl -1'], ['[Fe(CN)6]^3-', 'Fe +3 C +2 N -3'],
+    ['[Fe(CN)6]^4-', 'Fe +2 C +2 N -3'], ['K3[Fe(CN)6]', 'K +1 Fe +3 C +2 N -3'],
+    ['K4[Fe(CN)6]', 'K +1 Fe +2 C +2 N -3'], ['Au(CN)2^-', 'Au +1 C +2 N -3'],
+    ['[Au(CN)2]^-', 'Au +1 C +2 N -3'], ['Na[Au(CN)2]', 'Na +1 Au +1 C +2 N -3'],
     ['[Ag(CN)2]^-', 'Ag +1 C +2 N -3'], ['K[Ag(CN)2]', 'K +1 Ag +1 C +2 N -3'],
     ['[Cu(CN)4]^3-', 'Cu +1 C +2 N -3'], ['[Ni(CN)4]^2-', 'Ni +2 C +2 N -3'],
-    ['[Co(CN)6]^3-', 'Co +3 C +2 N -3'], ['Hg(CN)2', 'Hg +2 C +2 N -3'], ['[Pd(CN)4]^2-', 'Pd +2 C +2 N -3'],
+    ['[Co(CN)6]^3-', 'Co +3 C +2 N -3'], ['Hg(CN)2', 'Hg +2 C +2 N -3'],
+    ['[Pd(CN)4]^2-', 'Pd +2 C +2 N -3'],
     // Soluble Prussian blue, K[Fe(III)Fe(II)(CN)6]: the two irons average +5/2.
     ['KFe[Fe(CN)6]', 'K +1 Fe +5/2 C +2 N -3'],
     ['[Fe(SCN)]^2+', 'Fe +3 S -2 C +4 N -3'], ['K3[Co(NO2)6]', 'K +1 Co +3 N +3 O -2'],
@@ -199,18 +239,22 @@ const CORPUS = {
   // each bond to O, N or a halogen +1, C–C nothing.
   'organic compounds': [
     ['C2H6', 'C -3 H +1'], ['C2H4', 'C -2 H +1'], ['C2H2', 'C -1 H +1'], ['C3H8', 'C -8/3 H +1'],
-    ['C4H10', 'C -5/2 H +1'], ['C8H18', 'C -9/4 H +1'], ['C6H6', 'C -1 H +1'], ['C6H12', 'C -2 H +1'],
-    ['CH3OH', 'C -2 H +1 O -2'], ['C2H5OH', 'C -2 H +1 O -2'], ['C3H5(OH)3', 'C -2/3 H +1 O -2'],
-    ['HCHO', 'H +1 C 0 O -2'], ['CH3CHO', 'C -1 H +1 O -2'], ['CH3COCH3', 'C -4/3 H +1 O -2'],
-    ['HCOOH', 'H +1 C +2 O -2'], ['CH3COOH', 'C 0 H +1 O -2'], ['HCOO^-', 'H +1 C +2 O -2'],
-    ['CH3COO^-', 'C 0 H +1 O -2'], ['C6H12O6', 'C 0 H +1 O -2'], ['C12H22O11', 'C 0 H +1 O -2'],
-    ['C6H5OH', 'C -2/3 H +1 O -2'], ['CH3COONa', 'C 0 H +1 O -2 Na +1'], ['Pb(CH3COO)2', 'Pb +2 C 0 H +1 O -2'],
+    ['C4H10', 'C -5/2 H +1'], ['C8H18', 'C -9/4 H +1'], ['C6H6', 'C -1 H +1'],
+    ['C6H12', 'C -2 H +1'], ['CH3OH', 'C -2 H +1 O -2'], ['C2H5OH', 'C -2 H +1 O -2'],
+    ['C3H5(OH)3', 'C -2/3 H +1 O -2'], ['HCHO', 'H +1 C 0 O -2'], ['CH3CHO', 'C -1 H +1 O -2'],
+    ['CH3COCH3', 'C -4/3 H +1 O -2'], ['HCOOH', 'H +1 C +2 O -2'], ['CH3COOH', 'C 0 H +1 O -2'],
+    ['HCOO^-', 'H +1 C +2 O -2'], ['CH3COO^-', 'C 0 H +1 O -2'], ['C6H12O6', 'C 0 H +1 O -2'],
+    ['C12H22O11', 'C 0 H +1 O -2'], ['C6H5OH', 'C -2/3 H +1 O -2'],
+    ['CH3COONa', 'C 0 H +1 O -2 Na +1'], ['Pb(CH3COO)2', 'Pb +2 C 0 H +1 O -2'],
     ['CH3OCH3', 'C -2 H +1 O -2'], ['C5H5N', 'C -2/5 H +1 N -3'], ['HCONH2', 'H +1 C +2 O -2 N -3'],
     ['CH3MgBr', 'C -4 H +1 Mg +2 Br -1'], ['CCl3COOH', 'C +3 Cl -1 O -2 H +1'],
     ['CH3Cl', 'C -2 H +1 Cl -1'], ['CH2Cl2', 'C 0 H +1 Cl -1'], ['CHCl3', 'C +2 H +1 Cl -1'],
-    ['C2H5Br', 'C -2 H +1 Br -1'],
-    ['CH3NH2', 'C -2 H +1 N -3'], ['CO(NH2)2', 'C +4 O -2 N -3 H +1'], ['CH3CN', 'C 0 H +1 N -3'],
-    ['C6H5NH2', 'C -2/3 H +1 N -3'], ['NH2CH2COOH', 'N -3 H +1 C +1 O -2'], ['CH3SH', 'C -2 H +1 S -2'],
+    ['C2H5Br', 'C -2 H +1 Br -1'], ['CH3NH2', 'C -2 H +1 N -3'],
+    // Acetyl chloride: CH3 −3 and the C bonded to O and Cl +3.
+    ['CH3COCl', 'C 0 H +1 O -2 Cl -1'],
+    ['CO(NH2)2', 'C +4 O -2 N -3 H +1'], ['CH3CN', 'C 0 H +1 N -3'],
+    ['C6H5NH2', 'C -2/3 H +1 N -3'], ['NH2CH2COOH', 'N -3 H +1 C +1 O -2'],
+    ['CH3SH', 'C -2 H +1 S -2'],
     // Nitro compounds: N is bonded to two O atoms and to C, so it is +3.
     ['C6H5NO2', 'C -2/3 H +1 N +3 O -2'], ['CH3NO2', 'C -2 H +1 N +3 O -2'],
     ['C6H4(NO2)2', 'C -1/3 H +1 N +3 O -2'], ['C6H2(NO2)3OH', 'C +1/3 H +1 N +3 O -2'],
@@ -238,11 +282,34 @@ function add([a, b], [c, d]) {
 function expected(text) {
   const parts = text.split(' ');
   const want = new Map();
-  for (let i = 0; i < parts.length; i += 2) want.set(parts[i], parts[i + 1] === '?' ? null : frac(parts[i + 1]));
+  for (let i = 0; i < parts.length; i += 2) {
+    want.set(parts[i], parts[i + 1] === '?' ? null : frac(parts[i + 1]));
+  }
   return want;
 }
 
 const rows = Object.values(CORPUS).flat();
+
+// The rules run as stages, each adding values and sentences. The record is
+// theirs with nothing taken out or changed: the reasoning is every stage's
+// sentences in the order they ran (beside only what the NH4⁺ unit and
+// bleaching powder say of themselves), and every value a stage wrote stands.
+const OUTSIDE_STAGES =
+  /^(NH₄⁺ is treated as a unit|So this compound has N in two states|Bleaching powder)/;
+function assertStagesOnlyAdd(sp, published) {
+  const { record, stages } = oxStages(sp);
+  assert.deepEqual(record, published, 'the traced record is the published one');
+  assert.deepEqual(stages.flatMap((s) => s.how), record.how.filter((t) => !OUTSIDE_STAGES.test(t)),
+    'every sentence a stage wrote, in order');
+  const written = new Set();
+  for (const { stage, on } of stages) {
+    for (const [el, v] of Object.entries(on)) {
+      assert.ok(!written.has(el), `${stage} writes ${el} again`);
+      written.add(el);
+      assert.ok(record.sets[el].includes(v), `${stage}: ${el} ${v} stands`);
+    }
+  }
+}
 
 test('the corpus covers at least 150 distinct species', () => {
   const names = rows.map(([f]) => f);
@@ -256,7 +323,8 @@ for (const [group, list] of Object.entries(CORPUS)) {
       test(f, () => {
         const sp = BAL.parseSpecies(f);
         const want = expected(text);
-        assert.deepEqual(Object.keys(sp.counts).sort(), [...want.keys()].sort(), 'the row names every element');
+        const els = [...want.keys()].sort();
+        assert.deepEqual(Object.keys(sp.counts).sort(), els, 'the row names every element');
 
         // Second route: the table's own values must add up to the charge.
         if ([...want.values()].every((v) => v)) {
@@ -266,26 +334,34 @@ for (const [group, list] of Object.entries(CORPUS)) {
         }
 
         const r = BAL.oxNums(sp);
-        assert.deepEqual(Object.keys(r.on).sort(), [...want.keys()].sort(), 'every element gets a value');
+        assert.deepEqual(Object.keys(r.on).sort(), els, 'every element gets a value');
         for (const [s, v] of want) {
           const got = r.on[s];
           if (v === null) assert.equal(got, null, `${s} is refused`);
-          else assert.ok(got !== null && Math.abs(got - v[0] / v[1]) < 1e-9, `${s}: got ${BAL.fmtON(got)}, want ${text}`);
+          else {
+            assert.ok(got !== null && Math.abs(got - v[0] / v[1]) < 1e-9,
+              `${s}: got ${BAL.fmtON(got)}, want ${text}`);
+          }
         }
         // A fraction is an average of atoms in different states, except in
         // the superoxide ion, whose two O atoms are alike.
         if ([...want.values()].some((v) => v && v[1] !== 1)) {
           assert.match(r.how.join(' '), /average|superoxide/, 'a fraction is explained');
         }
-        for (const line of r.how) assert.doesNotMatch(line, /undefined|NaN|null|\?/, 'the reasoning reads as text');
+        for (const line of r.how) {
+          assert.doesNotMatch(line, /undefined|NaN|null|\?/, 'the reasoning reads as text');
+        }
         if (r.how.some((t) => t.startsWith('For a monatomic ion'))) {
           // In an ammonium salt the sentence speaks of the anion left over.
-          const left = Object.entries(sp.counts).filter(([s]) => !(/^\(?NH4/.test(f) && (s === 'N' || s === 'H')));
+          const ammonium = /^\(?NH4/.test(f);
+          const left = Object.entries(sp.counts)
+            .filter(([s]) => !(ammonium && (s === 'N' || s === 'H')));
           assert.equal(left.reduce((a, [, n]) => a + n, 0), 1, 'only a one-atom ion is monatomic');
         }
         if ([...want.values()].includes(null)) {
           assert.match(r.how.at(-1), /cannot be found/, 'a refusal is explained');
         }
+        assertStagesOnlyAdd(sp, r);
       });
     }
   });
