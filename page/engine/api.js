@@ -13,10 +13,12 @@ import { sumHalves } from './sum.js';
 import { electrode } from './electrode.js';
 import { forms, judge, redoxOf, whyNot } from './explain.js';
 import { spKey } from './species.js';
+import { checkHalf, halfPlan, halfReaction, mediumOf } from './single.js';
 
 export const BAL = checked({
   parseEquation, parseSpecies, balance, eqHTML, atomTable, oxNums, fmtON,
   halfMethod, fHTML, spHTML, hh, gcd, lcm,
   coefs, sumHalves, electrode,
   judge, whyNot, forms, redoxOf, fText, spKey,
+  mediumOf, halfReaction, checkHalf, halfPlan,
 });

@@ -27,6 +27,7 @@ const HALF = ['a half-reaction: { L, R } or [L, R], each a list of terms',
   (x) => x !== null && typeof x === 'object' && (Array.isArray(x) ? isHalfSide(x[0]) && isHalfSide(x[1]) : isHalfSide(x.L) && isHalfSide(x.R))];
 const VALUE = ['a number or nothing', (x) => x == null || isNum(x)];
 const ANY = ['anything', () => true];
+const MEDIUM = ["nothing, 'acidic' or 'basic'", (x) => x == null || x === 'acidic' || x === 'basic'];
 
 const ARGS = {
   balance: [LIST, LIST],
@@ -48,6 +49,10 @@ const ARGS = {
   redoxOf: [LIST, LIST, ...COEFS],
   fText: [SPECIES],
   spKey: [SPECIES],
+  mediumOf: [LIST, LIST],
+  halfReaction: [LIST, LIST, MEDIUM],
+  checkHalf: [LIST, LIST, ...COEFS],
+  halfPlan: [LIST, LIST, MEDIUM, ...COEFS],
 };
 
 const ORDINAL = ['first', 'second', 'third', 'fourth', 'fifth'];
