@@ -177,24 +177,107 @@ function oxPart(species, rx, shownElectrons) {
   return `<h3>Oxidation numbers</h3>${rows}<p>${s}</p>`;
 }
 
-function halfPart(L, R, medium, done) {
-  let hm = done;
-  let h = `<h3>Half-reaction method (${medium} solution)</h3>`;
-  if (!hm) {
-    try {
-      hm = B.halfMethod(L, R, medium);
-    } catch (err) {
-      return `${h}<p class="badt">${esc(err.message)}</p>`;
+// The half-reaction section, drawn from the engine's plan. It says in its
+// own words what the method cannot do, and it never ends in a second final
+// equation: where the result above is balanced directly and the method's
+// sum would differ from it, the section says why instead of writing both.
+const signed = (v) => B.fmtON(v);
+const sameEq = (A1, B1, A2, B2) => {
+  const key = (T) => T.map(([sp, c]) => `${B.spKey(sp)}*${c}`).sort().join(' ');
+  return key(A1) === key(A2) && key(B1) === key(B2);
+};
+const stepsList = (steps) => '<ol class="steps">' + steps.map((st) => `<li><b>${st.t}</b>: `
+  + (st.list ? `<ul>${st.list.map((x) => `<li>${x}</li>`).join('')}</ul>` : st.h) + '</li>').join('') + '</ol>';
+const changeText = (c, verb) => `${c.el}${verb ? ` ${verb} (` : ' '}${signed(c.from)} → ${signed(c.to)}${verb ? ')' : ''}`;
+const COUNT = ['no', 'one', 'two', 'three', 'four'];
+
+function halfWhyNot(plan, res) {
+  const direct = res.A ? ' The result above is balanced directly.' : '';
+  const changes = (list, verb) => andList(list.map((c) => changeText(c, verb)));
+  switch (plan.why) {
+    case 'one-compound': {
+      const inIt = (list) => list.filter((c) => c.el in plan.sp.counts);
+      const ox = inIt(plan.ox);
+      const red = inIt(plan.red);
+      const same = ox.every((c) => red.some((d) => d.el === c.el && d.to === c.to));
+      return `<p>Both halves start in one compound: ${B.fHTML(plan.sp)} holds the ${changes(ox, 'oxidised')} and the `
+        + `${changes(red, 'reduced')}${same ? ', which meet at one value (comproportionation)' : ''}. A half-reaction starts `
+        + 'from a substance of its own, so this cannot be split into an oxidation half and a reduction half.'
+        + `${direct}</p>`;
     }
+    case 'many': {
+      const count = (list, what) => `${COUNT[list.length] ?? list.length} ${what}${list.length > 1 ? 's' : ''} `
+        + `(${andList(list.map((c) => changeText(c, '')))})`;
+      return `<p>Electrons move here, but the method pairs one oxidation half with one reduction half, and this `
+        + `equation has ${count(plan.ox, 'oxidation')} and ${count(plan.red, 'reduction')}. How much of each takes `
+        + `place is not fixed by the equation alone, so the halves cannot be added in one way.${direct}</p>`;
+    }
+    case 'one-side':
+      return `<p>${esc(plan.el)} stands on one side of its half-reaction only, and no substance on the other side carries `
+        + `it there unchanged: add the substance that brings ${esc(plan.el)} across, such as its ion.${direct}</p>`;
+    case 'not-redox':
+      return `<p>No element written here changes oxidation number between the substances as written, so there are no `
+        + `half-reactions to write.${direct}</p>`;
+    default:
+      return '<p>Electrons move here, but the substances as written do not split into one oxidation half and one '
+        + `reduction half that water, H⁺ and electrons can complete.${direct}</p>`;
   }
-  h += '<ol class="steps">' + hm.steps.map((st) => `<li><b>${st.t}</b>: `
-    + (st.list ? `<ul>${st.list.map((x) => `<li>${x}</li>`).join('')}</ul>` : st.h) + '</li>').join('') + '</ol>';
-  return `${h}<p id="bHalfEq" class="beq">${eqOf(hm.L, hm.R)}</p>`;
+}
+
+function typedHalf(c, res) {
+  const out = [];
+  if (c.type) {
+    const ox = c.type === 'ox';
+    out.push(`${changeText(c, ox ? 'is oxidised' : 'is reduced')}: this is ${ox ? 'an oxidation' : 'a reduction'} `
+      + `half-reaction, which ${ox ? 'gives electrons, so they belong on the right' : 'takes electrons, so they belong on the left'}.`);
+    if (c.sideOk === false) out.push(`Here the electrons stand on the ${c.side}: the wrong side for ${ox ? 'an oxidation' : 'a reduction'}.`);
+  } else {
+    out.push('No oxidation number that the rules find changes between the substances written, so no electrons should move.');
+  }
+  if (c.ok) out.push('Atoms and charge balance: the half-reaction is balanced.');
+  else {
+    out.push(`It does not balance: ${c.rows.filter((r) => c.off.includes(r[0]))
+      .map(([label, a, b]) => `${label} ${num(a)} on the left, ${num(b)} on the right`).join('; ')}.`);
+  }
+  let h = `<ul class="steps">${out.map((t) => `<li>${t}</li>`).join('')}</ul>`;
+  const a = c.answer;
+  if (!c.ok && a) {
+    if (res.A && !sameEq(res.A, res.Bt, a.L, a.R)) h += '<p>The result above balances it directly.</p>';
+    else h += `<p>Completed in ${a.medium} solution:</p><p id="bHalfEq" class="beq">${eqOf(a.L, a.R)}</p>`;
+  }
+  return h;
+}
+
+function halfPart(L, R, medium, plan, res, typed) {
+  let h = `<h3>Half-reaction method (${medium} solution)</h3>`;
+  if (typed) {
+    h += `<p class="note2">${typed === 'basic' ? 'Basic solution: the equation itself has hydroxide ions.'
+      : 'Acidic solution: the equation itself has hydrogen ions.'}</p>`;
+  }
+  if (plan.kind === 'typed') return h + typedHalf(plan.check, res);
+  if (plan.kind === 'none') return h + halfWhyNot(plan, res);
+  const done = plan.kind === 'pair' ? plan.hm : plan.half;
+  if (res.A && !sameEq(res.A, res.Bt, done.L, done.R)) {
+    const keys = (S) => new Set(S.map((sp) => B.spKey(sp)));
+    const typedKeys = keys([...L, ...R]);
+    const sumKeys = keys([...done.L, ...done.R].map((t) => t[0]));
+    const added = [...done.L, ...done.R].map((t) => t[0]).filter((sp) => !typedKeys.has(B.spKey(sp)));
+    const dropped = [...L, ...R].filter((sp) => !sumKeys.has(B.spKey(sp)));
+    const parts = [];
+    if (added.length) parts.push(`bring in ${andList(added.map((sp) => B.fHTML(sp)))}`);
+    if (dropped.length) parts.push(`leave out ${andList(dropped.map((sp) => B.fHTML(sp)))}`);
+    return `${h}<p>Worked by half-reactions, the sum would ${parts.length ? andList(parts) : 'come out with other coefficients'}, `
+      + 'so it would not be the equation written. The result above is balanced directly.</p>';
+  }
+  if (plan.kind === 'single') {
+    h += `<p>One couple: it is completed as a half-reaction with H₂O, ${medium === 'basic' ? 'OH⁻' : 'H⁺'} and electrons.</p>`;
+  }
+  return `${h}${stepsList(done.steps)}<p id="bHalfEq" class="beq">${eqOf(done.L, done.R)}</p>`;
 }
 
 function workbench() {
   const text = $('#bq').value;
-  const medium = $('#bm').value === 'basic' ? 'basic' : 'acidic';
+  let medium = $('#bm').value === 'basic' ? 'basic' : 'acidic';
   const out = $('#bOut');
   if (!text.trim()) {
     out.innerHTML = '';
@@ -212,6 +295,14 @@ function workbench() {
     return;
   }
   const { L, R } = eq;
+  // The solution follows what is typed: OH⁻ standing on its own makes it
+  // basic, H⁺ acidic, and the selector shows it, so the result and the
+  // half-reaction steps are worked in one solution.
+  const typed = B.mediumOf(L, R);
+  if (typed) {
+    $('#bm').value = typed;
+    medium = typed;
+  }
   let h = readAs(L, R);
   const n = L.length + R.length;
   const els = new Set(L.concat(R).flatMap((sp) => Object.keys(sp.counts))).size;
@@ -223,9 +314,19 @@ function workbench() {
     return;
   }
   const res = resultOf(L, R, medium);
+  const rx = res.A
+    ? B.redoxOf(res.A.map((t) => t[0]), res.Bt.map((t) => t[0]), res.A.map((t) => t[1]), res.Bt.map((t) => t[1]))
+    : B.redoxOf(L, R);
+  const own = B.coefs(text);
+  const plan = !(rx.ox.length || rx.red.length) ? null
+    : res.hm ? { kind: 'pair', hm: res.hm } : B.halfPlan(L, R, medium, own.L, own.R);
   h += `<h3>Result</h3><div id="bEq">${res.h}</div>`;
-  const own = ownCheck(text, L, R);
-  if (own) h += `<div id="bYou">${own}</div>`;
+  if (!res.A && plan && plan.kind === 'single') {
+    h += '<p id="bSingle" class="note2">As one half-reaction, completed with water, '
+      + `${medium === 'basic' ? 'OH⁻' : 'H⁺'} and electrons, it balances: see the half-reaction method below.</p>`;
+  }
+  const ownH = ownCheck(text, L, R);
+  if (ownH) h += `<div id="bYou">${ownH}</div>`;
   if (res.A) h += `<div id="bChk">${checkTable(res.A, res.Bt)}</div>`;
 
   const shown = [];
@@ -235,11 +336,8 @@ function workbench() {
     seen.add(B.spKey(sp));
     shown.push(sp);
   }
-  const rx = res.A
-    ? B.redoxOf(res.A.map((t) => t[0]), res.Bt.map((t) => t[0]), res.A.map((t) => t[1]), res.Bt.map((t) => t[1]))
-    : B.redoxOf(L, R);
   if (shown.length) h += `<div id="bOx">${oxPart(shown, rx, L.concat(R).some((sp) => sp.e))}</div>`;
-  if (rx.ox.length || rx.red.length) h += `<div id="bHalf">${halfPart(L, R, medium, res.hm)}</div>`;
+  if (plan) h += `<div id="bHalf">${halfPart(L, R, medium, plan, res, typed)}</div>`;
   out.innerHTML = h;
 }
 
