@@ -1,10 +1,8 @@
 // Equations balanced per second on a fixed corpus, with the engine loaded in
 // this context (a node:vm context would run several times slower than the
 // page does). Prints figures; asserts nothing.
-import { engineSource } from '../tests/engine/load.mjs';
+import { BAL } from '../page/engine/api.js';
 import { CORPUS } from './lib/corpus.mjs';
-
-const BAL = new Function(`${engineSource()}\nreturn BAL;`)();
 
 // Not part of the mix: the one equation whose coefficients pass 2^53.
 const LARGE = 'NaB2 + NaC3 + NaN5 + NaO7 + NaF11 + NaP13 + NaS17 + NaCl19 + NaBr23 + NaI29 + '

@@ -5,9 +5,8 @@
 // page does. Times are CPU time of this process, so that a busy machine
 // does not skew them (wall time is printed beside). Prints figures; asserts
 // nothing.
-import { engineSource } from '../tests/engine/load.mjs';
-
-const { BAL, SRP } = new Function(`${engineSource()}\nreturn { BAL, SRP };`)();
+import { BAL } from '../page/engine/api.js';
+import { SRP } from '../page/data/tables.js';
 
 const FORMULAS = [
   'H2O', 'CO2', 'NaCl', 'Fe^3+', 'SO4^2-', 'SO₄²⁻(aq)', 'NH4+', 'Fe3+', 'Cr2O72-', 'MnO4^-', 'e^-', 'e-',

@@ -1,56 +1,59 @@
-# Joins the page's pieces into one document.
-#   cmake -DOUT=<file> -DSHELL=<html> -DSTYLE=<css...> -DDATA=<js...>
-#         -DENGINE=<js...> -DSNAPSHOT=<js...> -DUI=<js...> -P join_page.cmake
-# Each piece is a whole file of its own language; what joins them is written
-# here: the style element at the end of the shell's head, and at the end of
-# its body two scripts. The first defines the data tables, then runs the
-# engine module and keeps the BAL that its last piece defines; the second
-# takes the snapshot, then runs the interface module. A module is a function
-# run once in strict mode, its pieces sharing its private scope, so that only
-# what it returns or publishes is seen outside it. A data table kept as JSON
-# is defined as the constant its file is named after (ELS.json as ELS).
-# Contents are only ever handled as quoted strings, so ';' and '[' in the
-# pieces pass through unchanged. The one final line feed of the shell is
-# dropped: the document ends exactly at "</html>".
-foreach(var OUT SHELL STYLE DATA ENGINE SNAPSHOT UI)
+# Joins the page into one document.
+#   cmake -DOUT=<file> -DSHELL=<html> -DSTYLE=<css> -DFIRST_ENTRY=<js>
+#         -DFIRST=<bundle> -DSECOND=<bundle> -P join_page.cmake
+# The style sheet goes at the end of the shell's head, and the two bundled
+# scripts at the end of its body. The first bundle gives back the exports of
+# its entry module; the first script keeps each as a top-level constant of
+# its own name, which later scripts reach by name but which are no
+# properties of the window. Both scripts run in strict mode. Contents are
+# only ever handled as quoted strings, so ';' and '[' pass through
+# unchanged. The one final line feed of the shell is dropped: the document
+# ends exactly at "</html>".
+foreach(var OUT SHELL STYLE FIRST_ENTRY FIRST SECOND)
   if(NOT ${var})
     message(FATAL_ERROR "join_page.cmake needs ${var}")
   endif()
 endforeach()
 
-# The pieces given, read in order and put end to end.
-function(join_pieces out)
-  set(text "")
-  foreach(part IN LISTS ARGN)
-    file(READ "${part}" chunk)
-    string(FIND "${chunk}" "\r" cr)
-    if(NOT cr EQUAL -1)
-      message(FATAL_ERROR "${part}: page pieces use LF line ends only")
-    endif()
-    string(APPEND text "${chunk}")
-  endforeach()
+function(read_piece out file)
+  file(READ "${file}" text)
+  string(FIND "${text}" "\r" cr)
+  if(NOT cr EQUAL -1)
+    message(FATAL_ERROR "${file}: page sources use LF line ends only")
+  endif()
+  string(FIND "${text}" "</script" closes)
+  if(NOT closes EQUAL -1)
+    message(FATAL_ERROR "${file}: a script may not hold \"</script\"")
+  endif()
   set(${out} "${text}" PARENT_SCOPE)
 endfunction()
 
-join_pieces(shell ${SHELL})
-join_pieces(style ${STYLE})
-set(data "")
-foreach(part IN LISTS DATA)
-  join_pieces(chunk "${part}")
-  if(part MATCHES "\\.json$")
-    get_filename_component(name "${part}" NAME_WE)
-    string(REGEX REPLACE "\n$" "" chunk "${chunk}")
-    set(chunk "const ${name} = ${chunk};\n")
-  endif()
-  string(APPEND data "${chunk}")
+read_piece(shell "${SHELL}")
+read_piece(style "${STYLE}")
+read_piece(first "${FIRST}")
+read_piece(second "${SECOND}")
+
+# The names the first script keeps: those its entry re-exports.
+file(READ "${FIRST_ENTRY}" entry)
+string(REGEX MATCHALL "export {[^}]*}" lists "${entry}")
+set(names "")
+foreach(list IN LISTS lists)
+  string(REGEX REPLACE "export {([^}]*)}" "\\1" list "${list}")
+  string(REGEX REPLACE "[ \n]" "" list "${list}")
+  string(REPLACE "," ";" list "${list}")
+  list(APPEND names ${list})
 endforeach()
-join_pieces(engine ${ENGINE})
-join_pieces(snapshot ${SNAPSHOT})
-join_pieces(ui ${UI})
+if(NOT names)
+  message(FATAL_ERROR "${FIRST_ENTRY}: the first script's entry exports nothing")
+endif()
+list(JOIN names ", " names)
+if(NOT first MATCHES "^var first = ")
+  message(FATAL_ERROR "${FIRST}: expected the bundle to define first")
+endif()
 
 set(head_end "<style>\n${style}</style>\n")
-set(body_end "<script>\n${data}const BAL = (function () {\n'use strict';\n\n${engine}\nreturn BAL;\n})();\n</script>\n")
-string(APPEND body_end "<script>\n${snapshot}\n(function () {\n'use strict';\n\n${ui}})();\n</script>\n")
+set(body_end "<script>\nconst { ${names} } = (() => {\n'use strict';\n${first}return first;\n})();\n</script>\n")
+string(APPEND body_end "<script>\n(() => {\n'use strict';\n${second}})();\n</script>\n")
 
 # The style goes before "</head>" and the scripts before the last "</body>".
 string(FIND "${shell}" "</head>" at_head)

@@ -4,11 +4,10 @@
 // it after stopping the thread.
 import { parentPort, workerData } from 'node:worker_threads';
 import fc from 'fast-check';
-import { loadEngine } from '../tests/engine/load.mjs';
+import { BAL } from '../page/engine/api.js';
 import { makeProps } from './props.mjs';
 
 const { prop, seed, runs, beat, text } = workerData;
-const { BAL } = loadEngine();
 const { props, ctx } = makeProps(BAL);
 const P = props[prop];
 const beats = new Int32Array(beat);

@@ -16,10 +16,11 @@ if [ "${1:-}" = build ]; then
   command -v cmake >/dev/null || need+=(cmake)
   command -v c++ >/dev/null || command -v g++ >/dev/null || need+=(g++)
   command -v make >/dev/null || need+=(make)
+  command -v esbuild >/dev/null || need+=(esbuild)
 else
   [ -x /usr/bin/chromium ] || need+=(chromium)
   # librsvg2-bin and icoutils draw the Windows launcher's icon.
-  for pkg in cmake g++ make libgtest-dev nodejs npm \
+  for pkg in cmake g++ make esbuild libgtest-dev nodejs npm \
              g++-mingw-w64-x86-64-win32 wine wine64 hyperfine librsvg2-bin icoutils; do
     have "$pkg" || need+=("$pkg")
   done

@@ -5,7 +5,7 @@
 // dissolved gas (0.142 V), hydrogen peroxide and sulfurous acid solutes.
 // "s" and "l" are pure phases and water is the solvent: none of them enters
 // a reaction quotient.
-const STATES = {
+export const STATES = {
   "F2": "g", "F^-": "aq", "O3": "g", "O2": "g", "H^+": "aq", "H2O": "l",
   "S2O8^2-": "aq", "SO4^2-": "aq", "H2O2": "aq", "PbO2": "s", "PbSO4": "s",
   "MnO4^-": "aq", "Mn^2+": "aq", "Au^3+": "aq", "Au": "s", "Pb^2+": "aq",

@@ -1,7 +1,7 @@
 // Standard reduction potentials at 25 °C (V), strictly descending; a row's
 // position is its key throughout the page. Dichromate carries the teaching
 // value 1.33 V.
-const SRP = [
+export const SRP = [
   ["F2 + 2e^- -> 2F^-", 2.866],
   ["O3 + 2H^+ + 2e^- -> O2 + H2O", 2.076],
   ["S2O8^2- + 2e^- -> 2SO4^2-", 2.010],
@@ -60,7 +60,7 @@ const SRP = [
 
 // The metal activity series, most reactive first, with hydrogen among the
 // metals: the tools compare positions only.
-const ACT = [
+export const ACT = [
   {s: "Li", ion: "Li^+", w: "cold", a: true},
   {s: "K", ion: "K^+", w: "cold", a: true},
   {s: "Ba", ion: "Ba^2+", w: "cold", a: true},
@@ -87,7 +87,7 @@ const ACT = [
 ];
 
 // The halogens, strongest oxidising agent first.
-const HALO = [
+export const HALO = [
   {s: "F2", ion: "F^-"},
   {s: "Cl2", ion: "Cl^-"},
   {s: "Br2", ion: "Br^-"},

@@ -1,8 +1,20 @@
 // The engine's public object: its operations, in their published order, new
-// ones after the first thirteen. The build runs the engine's pieces as one
-// module whose tables and helpers stay private, and returns this object as
-// the page's BAL.
-const BAL = checked({
+// ones after the first thirteen. The page publishes it as BAL; every helper
+// behind it stays private to its module.
+
+import { checked } from './args.js';
+import { coefs, parseEquation, parseSpecies } from './parse.js';
+import { balance } from './balance.js';
+import { atomTable, eqHTML, fHTML, fText, hh, spHTML } from './notation.js';
+import { fmtON, oxNums } from './oxnums.js';
+import { halfMethod } from './half.js';
+import { gcd, lcm } from './rational.js';
+import { sumHalves } from './sum.js';
+import { electrode } from './electrode.js';
+import { forms, judge, redoxOf, whyNot } from './explain.js';
+import { spKey } from './species.js';
+
+export const BAL = checked({
   parseEquation, parseSpecies, balance, eqHTML, atomTable, oxNums, fmtON,
   halfMethod, fHTML, spHTML, hh, gcd, lcm,
   coefs, sumHalves, electrode,

@@ -52,7 +52,7 @@ const ARGS = {
 
 const ORDINAL = ['first', 'second', 'third', 'fourth', 'fifth'];
 
-function checked(ops) {
+export function checked(ops) {
   const out = {};
   for (const [name, fn] of Object.entries(ops)) {
     const kinds = ARGS[name];

@@ -5,9 +5,12 @@
 // Hg) sits on that electrode. With neither, the couple needs an inert
 // conductor, platinum: iodine and sulfur take part as solids but do not
 // conduct.
+
+import { isMetal } from './oxnums.js';
+
 const CONDUCTING_COMPOUNDS = new Set(['PbO2', 'MnO2']);
 
-function electrode(L, R) {
+export function electrode(L, R) {
   const taking = [...L, ...R].filter((sp) => !sp.e && sp.charge === 0);
   const elements = (sp) => Object.keys(sp.counts);
   const pureMetal = (sp) => elements(sp).length === 1 && isMetal(elements(sp)[0]);

@@ -1,7 +1,10 @@
 // The element index by symbol. It decides which symbols the reader accepts,
 // so it holds the ELS records themselves plus the heavy metals a formula may
 // name (never replacing a row of ELS), and D and T kept apart from H.
-const ELX = new Map();
+
+import { ELS } from '../data/ELS.js';
+
+export const ELX = new Map();
 for (const el of ELS) ELX.set(el.s, el);
 for (const [s, Z, en] of [
   ['Ra', 88, 0.9], ['Ac', 89, 1.1], ['Th', 90, 1.3], ['Pa', 91, 1.5],

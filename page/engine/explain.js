@@ -3,6 +3,13 @@
 // reactions behind an equation with several balanced forms, and what is
 // oxidised and reduced. All exact where the balancer is exact.
 
+import { exactCounts } from './parse.js';
+import { electron, exactCharge } from './species.js';
+import { atomTable } from './notation.js';
+import { bigToNum, exactSum, gcdBig } from './rational.js';
+import { balance, nullspace, toInts } from './balance.js';
+import { oxNums } from './oxnums.js';
+
 // The composition matrix with exact entries: one row per element in order
 // of first appearance, then a charge row when anything is charged; left
 // species count positive, right species negative.
@@ -25,7 +32,7 @@ const sameRat = (a, b) => a[0] === b[0] && a[1] === b[1];
 // as 1): the atom table they give, the rows whose totals differ, and the
 // common factor of the coefficients, so that a balanced multiple of the
 // smallest form can be told apart.
-function judge(L, R, cl, cr) {
+export function judge(L, R, cl, cr) {
   const one = (c) => (c == null ? 1 : c);
   const a = cl.map(one);
   const b = cr.map(one);
@@ -82,7 +89,7 @@ function asReaction(L, R, w) {
 //   sign: the species whose coefficient comes out 0 (`zero`) and those that
 //         belong on the other side (`neg`), as indices over L then R, and
 //         for moved species the equation they then give.
-function whyNot(L, R) {
+export function whyNot(L, R) {
   const { M, els, charged } = compose(L, R);
   const n = L.length + R.length;
   const side = [];
@@ -101,7 +108,7 @@ function whyNot(L, R) {
     if (atoms) {
       for (const left of [true, false]) {
         try {
-          const r = left ? balance([...L, EL_], R) : balance(L, [...R, EL_]);
+          const r = left ? balance([...L, electron()], R) : balance(L, [...R, electron()]);
           if (r.coef) e = { side: left ? 'left' : 'right', n: r.coef[left ? L.length : n] };
         } catch (err) {
           // electrons on this side do not help
@@ -172,7 +179,7 @@ function independent(vs, n, dim) {
 // among few species, every species on the side where it is written. Null
 // when the forms are not several, or when there are more than `most` of them
 // (listing hundreds helps nobody).
-function forms(L, R, most = 12) {
+export function forms(L, R, most = 12) {
   const { M } = compose(L, R);
   const n = L.length + R.length;
   const ns = nullspace(M, n, most);
@@ -227,7 +234,7 @@ function spread(T, el, ons) {
 //   oxAgents, redAgents: the reactants that are reduced (the oxidising
 //   agents) and oxidised (the reducing agents);
 //   unknown: elements whose values the rules could not find.
-function redoxOf(L, R, cl, cr) {
+export function redoxOf(L, R, cl, cr) {
   const ons = new Map();
   const els = [];
   const unknown = [];

@@ -4,6 +4,14 @@
 // halfMethod at the end runs the stages in order; each stage is a function
 // of its own that writes the text of its own step.
 
+import { electron, exactCharge, spKey } from './species.js';
+import { exactSum, fitsNum, gcd } from './rational.js';
+import { nullspace, toInts } from './balance.js';
+import { exactCounts, parseSpecies } from './parse.js';
+import { fHTML, hh } from './notation.js';
+import { fmtON, oxNums } from './oxnums.js';
+import { sumHalves } from './sum.js';
+
 const W = { f: 'H2O', counts: { H: 2, O: 1 }, charge: 0, state: '' };
 const HP = { f: 'H', counts: { H: 1 }, charge: 1, state: '' };
 const OH = { f: 'OH', counts: { O: 1, H: 1 }, charge: -1, state: '' };
@@ -366,7 +374,7 @@ function orderSides(table, L, R) {
   return sides(table).map((T) => T.map((t) => [t, rank(t)]).sort((x, y) => x[1] - y[1]).map(([t]) => t));
 }
 
-function halfMethod(L, R, medium) {
+export function halfMethod(L, R, medium) {
   const ons = assignOxNums(L, R);
   const halves = findHalves(L, R, ons);
   const found = changesStep(halves.ox, halves.red, ons);

@@ -2,6 +2,10 @@
 // brackets, dots and commas, and states are four fixed words, so nothing
 // here needs escaping.
 
+import { SUB, SUP, exactCounts, isDigit, isLower, isUpper, ratioToDouble } from './parse.js';
+import { exactCharge } from './species.js';
+import { bigToNum, exactSum } from './rational.js';
+
 const MINUS = '−';
 
 // A hydrate multiplier after its dot: a half is written ½ (½, 1½, 2½).
@@ -13,7 +17,7 @@ function hydrateRun(run) {
   return run;
 }
 
-function fHTML(sp) {
+export function fHTML(sp) {
   if (sp.e) return `e<sup>${MINUS}</sup>`;
   return formulaWith(sp.f, (d) => `<sub>${d}</sub>`) + chargeHTML(sp.charge);
 }
@@ -53,7 +57,7 @@ function chargeHTML(q) {
   return `<sup>${m === 1 ? '' : m}${q < 0 ? MINUS : '+'}</sup>`;
 }
 
-function spHTML(sp, st) {
+export function spHTML(sp, st) {
   const h = fHTML(sp);
   return (st === undefined || st) && sp.state ? `${h}<span class="st">(${sp.state})</span>` : h;
 }
@@ -61,12 +65,12 @@ function spHTML(sp, st) {
 const isOne = (c) => c === 1 || c === 1n;
 const cfHTML = (c) => (c == null || isOne(c) ? '' : `<b class="cf">${c}</b>`);
 
-function eqHTML(L, R, cl, cr, arrow) {
+export function eqHTML(L, R, cl, cr, arrow) {
   const side = (S, cs) => S.map((sp, i) => (cs ? cfHTML(cs[i]) : '') + spHTML(sp, true)).join(' + ');
   return `${side(L, cl)} <span class="arr">${arrow === undefined ? '→' : arrow}</span> ${side(R, cr)}`;
 }
 
-function atomTable(L, R, cl, cr) {
+export function atomTable(L, R, cl, cr) {
   const els = [];
   const seen = new Set();
   for (const sp of [...L, ...R]) {
@@ -123,7 +127,7 @@ function rowTotals(TL, TR, of, exact) {
   return [ex(TL), ex(TR)];
 }
 
-function hh(A, B) {
+export function hh(A, B) {
   const side = (T) => T.map(([sp, c]) => cfHTML(c) + fHTML(sp)).join(' + ');
   return `${side(A)} → ${side(B)}`;
 }
@@ -135,7 +139,7 @@ const SUP_MINUS = '⁻';
 const SUP_PLUS = '⁺';
 const digitsIn = (set, d) => Array.from(d, (ch) => set[ch.charCodeAt(0) - 48]).join('');
 
-function fText(sp) {
+export function fText(sp) {
   if (sp.e) return 'e' + SUP_MINUS;
   const m = Math.abs(sp.charge);
   const charge = sp.charge ? (m === 1 ? '' : digitsIn(SUP, String(m))) + (sp.charge < 0 ? SUP_MINUS : SUP_PLUS) : '';

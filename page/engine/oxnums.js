@@ -2,6 +2,8 @@
 // out sentence by sentence. The rules look only at the formula, never at a
 // structure, so where they reach an average or a guess the sentences say so.
 
+import { ELX } from './elx.js';
+
 const G1 = ['Li', 'Na', 'K', 'Rb', 'Cs', 'Fr'];
 const G2 = ['Be', 'Mg', 'Ca', 'Sr', 'Ba', 'Ra'];
 const HAL = ['Cl', 'Br', 'I'];
@@ -82,9 +84,9 @@ const CARBONYL = /^([A-Z][a-z]?)\d*\(CO\)\d+$/;
 // rounding noise; everything that asks "is it whole" allows 1e-9.
 const isWhole = (x) => Math.abs(x - Math.round(x)) < 1e-9;
 const enOf = (s) => ELX.get(s)?.en ?? 0;
-const isMetal = (s) => ELX.get(s)?.m === 'Metal';
+export const isMetal = (s) => ELX.get(s)?.m === 'Metal';
 
-function fmtON(v) {
+export function fmtON(v) {
   if (v == null || !Number.isFinite(v)) return '?';
   let t;
   if (isWhole(v)) {
@@ -379,7 +381,7 @@ function oxCore(sp) {
 
 const AMMONIUM = /^(?:\(NH4\)(\d+)|NH4(?=[A-Z([]))/;
 
-function oxNums(sp) {
+export function oxNums(sp) {
   if (sp.e) return null;
   if (BLEACH.includes(sp.f)) {
     return {

@@ -2,14 +2,18 @@
 // to right or back from the end; no pattern may backtrack over a long run, so
 // that reading time stays linear in the text whatever a user types.
 
+import { ELX } from './elx.js';
+import { BIG_CHARGE, electron, spKey } from './species.js';
+import { gcdBig } from './rational.js';
+
 // A character's position in these texts is its digit value (¹²³ sit in
 // Latin-1, the other superscripts in the U+207x block).
-const SUP = '⁰¹²³⁴⁵⁶⁷⁸⁹';
-const SUB = '₀₁₂₃₄₅₆₇₈₉';
+export const SUP = '⁰¹²³⁴⁵⁶⁷⁸⁹';
+export const SUB = '₀₁₂₃₄₅₆₇₈₉';
 
-const isDigit = (c) => c >= 48 && c <= 57;
-const isUpper = (c) => c >= 65 && c <= 90;
-const isLower = (c) => c >= 97 && c <= 122;
+export const isDigit = (c) => c >= 48 && c <= 57;
+export const isUpper = (c) => c >= 65 && c <= 90;
+export const isLower = (c) => c >= 97 && c <= 122;
 // The same characters as the \s class and String.prototype.trim.
 function isWS(c) {
   return c === 32 || (c >= 9 && c <= 13) || c === 0xA0 || c === 0x1680 ||
@@ -78,7 +82,7 @@ function mapChars(s) {
   return out;
 }
 
-function cleanSp(s) {
+export function cleanSp(s) {
   s = dropBraces(mapChars(s));
   s = s.replace(/\^\s*\^/g, '^');
   s = s.replace(/\^(\d+)\^([+-])/g, '^$1$2');
@@ -259,7 +263,7 @@ function isNumberText(t) {
   return digit;
 }
 
-function parseSpecies(raw) {
+export function parseSpecies(raw) {
   if (typeof raw !== 'string') throw new Error('Give the formula as text.');
   let t = cleanSp(raw);
   let state = '';
@@ -305,7 +309,7 @@ function parseSpecies(raw) {
   return sp;
 }
 
-function ratioToDouble(p, q) {
+export function ratioToDouble(p, q) {
   const a = Number(p);
   const b = Number(q);
   if (Number.isFinite(a) && Number.isFinite(b)) return a / b;
@@ -315,7 +319,7 @@ function ratioToDouble(p, q) {
 // The counts of a species as exact fractions [num, den] of BigInt, in the key
 // order of `counts`: the balancer needs them where doubles fail, for counts
 // past 2^53 and for decimal multipliers such as 0,1 that no double holds.
-function exactCounts(sp) {
+export function exactCounts(sp) {
   const out = new Map();
   if (sp.e) return out;
   for (const part of sp.f.split('.')) {
@@ -485,13 +489,13 @@ function readEquation(eq, digits) {
   return { L, R };
 }
 
-function parseEquation(eq) {
+export function parseEquation(eq) {
   return readEquation(eq, null);
 }
 
 // The written coefficient of every term, aligned with parseEquation's lists:
 // a whole number (a BigInt past 2^53), or null where none is written.
-function coefs(eq) {
+export function coefs(eq) {
   const digits = { L: [], R: [] };
   readEquation(eq, digits);
   const whole = (d) => {

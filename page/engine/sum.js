@@ -5,6 +5,9 @@
 // electrons always) cancels. The netting runs in BigInt, so it is exact at
 // any size; each number comes back plain while it is a safe integer.
 
+import { bigToNum, gcdBig } from './rational.js';
+import { spKey } from './species.js';
+
 const SUM_NO_TRANSFER = 'These two half-reactions cannot be added: one must give electrons and the other take them.';
 const SUM_NOT_WHOLE = 'Coefficients must be positive whole numbers.';
 
@@ -29,7 +32,7 @@ function electronsTaken([L, R]) {
 // and the two multipliers `ka` and `kb`. Substances stand in the order first met, reading the first half (its left
 // side, then its right) and then the second; each is the first species
 // record met under its identity.
-function sumHalves(a, b) {
+export function sumHalves(a, b) {
   const x = sidesOf(a);
   const y = sidesOf(b);
   const na = electronsTaken(x);

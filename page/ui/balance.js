@@ -1,6 +1,9 @@
 // Balancing workbench: whatever the learner types, read, balanced, checked
 // and explained by the engine on every keystroke.
 
+import { B } from './engine.js';
+import { $, $$ } from './frame.js';
+
 // Everything typed passes through esc before it reaches markup; the
 // engine's own markup (fHTML, eqHTML, hh, the method's steps) is built from
 // formula texts that the reader restricts to letters, digits and brackets.

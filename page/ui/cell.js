@@ -1,5 +1,10 @@
 // Cell potential calculator.
 
+import { HR, T, fv, hrCoef, hrHTML, hrText } from './catalogue.js';
+import { $, firstOpening } from './frame.js';
+import { B } from './engine.js';
+import { cond, dgText, lgKOf, mvText, powText, shownMv } from './cond.js';
+
 // E° comes first: a list as narrow as a phone cuts the end of the chosen text.
 function fillCellLists() {
   const opts = HR.map((h) => `<option value="${h.k}">(${fv(h.v)} V) ${hrText(h)}</option>`).join('');
@@ -19,7 +24,7 @@ function hrTerms(h) {
 // The cathode as written plus the anode reversed, summed by the engine so
 // that both move the same number of electrons, then divided by any factor
 // that the whole reaction shares.
-function combine(c, a) {
+export function combine(c, a) {
   const [aL, aR] = hrTerms(a);
   const s = B.sumHalves(hrTerms(c), [aR, aL]);
   const g = [...s.L, ...s.R].reduce((x, [, k]) => B.gcd(x, k), 0);

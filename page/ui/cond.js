@@ -3,16 +3,21 @@
 // and the cell written in line notation. Also the number formats that the
 // six steps share with it.
 
+import { F, Rg, T, fv, hrCoef } from './catalogue.js';
+import { B, STATES } from './engine.js';
+import { combine } from './cell.js';
+import { $, $$ } from './frame.js';
+
 // Cell potentials are written to the millivolt everywhere on the pane and
 // held as whole millivolts: E°cell is the difference of the two E° as they
 // are shown, so a student who subtracts the shown figures gets the shown
 // result, and ΔG°, K and E at other conditions are all computed from that
 // same figure.
-function shownMv(v) {
+export function shownMv(v) {
   return Math.round(Number(fv(v).replace('−', '-')) * 1000);
 }
 
-function mvText(mv) {
+export function mvText(mv) {
   const a = Math.abs(mv);
   return (mv > 0 ? '+' : mv < 0 ? '−' : '') + `${Math.floor(a / 1000)}.${String(a % 1000).padStart(3, '0')}`;
 }
@@ -20,19 +25,19 @@ function mvText(mv) {
 // ΔG = −nFE in kJ/mol, one decimal. With E in whole millivolts, n·F·mV is
 // a whole number of mJ/mol, so the rounding (half away from zero) is done on
 // integers and never depends on how a double holds a tie.
-function dgText(n, mv) {
+export function dgText(n, mv) {
   const x = n * F * mv;
   const t = Number.isSafeInteger(x) ? Math.floor((Math.abs(x) + 50000) / 100000) : Math.round(Math.abs(x) / 1e5);
   return (x > 0 ? '−' : '+') + `${Math.floor(t / 10)}.${t % 10}`;
 }
 
 // log10 K = nFE°/(RT ln 10), E° in millivolts.
-const lgKOf = (n, mv, tk) => n * F * (mv / 1000) / (Rg * tk) / Math.LN10;
+export const lgKOf = (n, mv, tk) => n * F * (mv / 1000) / (Rg * tk) / Math.LN10;
 
 // A quantity known by its base-10 logarithm, as K and Q are written: three
 // significant digits while that stays readable, else a power of ten whose
 // exponent keeps toFixed's own hyphen-minus.
-function powText(lg) {
+export function powText(lg) {
   return Math.abs(lg) < 4 ? (10 ** lg).toPrecision(3) : `10<sup>${lg.toFixed(1)}</sup>`;
 }
 
@@ -145,7 +150,7 @@ let plan = null;
 
 // Rebuilds the fields for a new pair. A value typed for a species the new
 // pair also has is kept, read back through the input's value, never markup.
-function cond(c, a) {
+export function cond(c, a) {
   const kept = new Map($$('#nIn .nf').map((g) => [g.dataset.k, {
     c: $('.nc', g).value, p: $('.np', g)?.value, src: g.dataset.src,
   }]));

@@ -1,5 +1,7 @@
 // The Download menu and the offline copy.
 
+import { $ } from './frame.js';
+
 $('#dlOffline').addEventListener('click', () => {
   const blob = new Blob(['<!DOCTYPE html>\n' + window.__SRC__], { type: 'text/html' });
   const a = document.createElement('a');

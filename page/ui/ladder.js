@@ -1,5 +1,8 @@
 // Activity ladder: static, drawn once, most reactive metal first.
 
+import { $, firstOpening } from './frame.js';
+import { ACT } from './engine.js';
+
 function drawLadder() {
   $('#ladder').innerHTML = ACT.map((r) => {
     const h = r.s === 'H2';

@@ -1,11 +1,13 @@
 // Tabs and the address fragment.
 
+import { $, $$, firstOpening } from './frame.js';
+
 const hwrap = $('.hwrap');
 const bar = $('nav.tabs');
 const [back, fwd] = $$('.tscroll');
 let laidOut = false;
 
-function openTab(key) {
+export function openTab(key) {
   for (const t of $$('.tab')) {
     const on = t.dataset.tab === key;
     t.classList.toggle('on', on);

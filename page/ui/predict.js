@@ -1,6 +1,12 @@
 // Displacement predictor ("Will it react?"): the verdict comes from the
 // order of ACT alone; E° only adds a note where the two orders disagree.
 
+import { mvText, shownMv } from './cond.js';
+import { HR, fv } from './catalogue.js';
+import { ACT, B } from './engine.js';
+import { $, firstOpening } from './frame.js';
+import { eDisagrees, idx, metals, veryReactive } from './series.js';
+
 // What hydroxide ions give with each salt's cation where it precipitates;
 // mercury(II) and silver hydroxides lose water at once and come down as the
 // oxides. No colour is claimed where the precipitate is in doubt.

@@ -1,6 +1,12 @@
 // Self-check quiz: ten questions from three generators, Math.random the only
 // random source, nothing kept beyond the page.
 
+import { eDisagrees, idx, metals, veryReactive } from './series.js';
+import { ACT, B } from './engine.js';
+import { HR, fv, hrHTML } from './catalogue.js';
+import { mvText, shownMv } from './cond.js';
+import { $, $$, firstOpening } from './frame.js';
+
 let QZ = []; // stays empty until the first deal, at the tab's first opening
 let qi = 0;
 let sc = 0;
@@ -100,7 +106,7 @@ function q3() {
   };
 }
 
-const QG = [q1, q2, q3];
+export const QG = [q1, q2, q3];
 
 function newQuiz() {
   const qs = [];

@@ -1,17 +1,20 @@
 // The activity series as the predictor and the quiz look it up, and where
 // its order and the E° of the catalogue disagree.
 
+import { ACT, B } from './engine.js';
+import { HR } from './catalogue.js';
+
 // The same records as ACT, not copies: the quiz compares rungs by identity.
-const metals = ACT.filter((r) => r.s !== 'H2');
+export const metals = ACT.filter((r) => r.s !== 'H2');
 
 // A rung's place in the series, most reactive first.
-function idx(s) {
+export function idx(s) {
   return ACT.findIndex((r) => r.s === s);
 }
 
 // These react with the water of a salt solution before they could displace
 // a metal from it; the quiz leaves them out for the same reason.
-const veryReactive = ['Li', 'K', 'Ba', 'Sr', 'Ca', 'Na'];
+export const veryReactive = ['Li', 'K', 'Ba', 'Sr', 'Ca', 'Na'];
 
 // A rung's couple in the catalogue: its ion taking electrons to give the
 // element alone (for hydrogen, the hydrogen electrode).
@@ -25,7 +28,7 @@ function coupleOf(r) {
 // The pairs whose order in ACT is the reverse of the order of their couples'
 // E°: the series keeps its traditional place for them, so the page must say
 // where E° differs. Gives both couples, or null when the two orders agree.
-function eDisagrees(m, s) {
+export function eDisagrees(m, s) {
   if (m === s) return null;
   const cm = coupleOf(ACT[idx(m)]);
   const cs = coupleOf(ACT[idx(s)]);

@@ -1,5 +1,8 @@
 // The potential table, filtered as the user types.
 
+import { $, firstOpening } from './frame.js';
+import { HR, fv, hrHTML } from './catalogue.js';
+
 // The filter reads the stored plain texts, so this says how to write them.
 const NONE = 'No half-reaction matches this filter. Type part of a formula as plain text, '
   + 'such as Cu, Fe3+, MnO4 or OH-: digits on the line, charges as 2+ or - (Cu2+ or Cu^2+), '

@@ -2,9 +2,8 @@
 // that says what it takes, never with a TypeError from inside it.
 import { test } from 'node:test';
 import assert from 'node:assert/strict';
-import { loadEngine } from './load.mjs';
+import { BAL } from '../../page/engine/api.js';
 
-const { BAL } = loadEngine();
 const { L, R } = BAL.parseEquation('H2 + O2 -> H2O');
 const sp = L[0];
 

@@ -1,8 +1,6 @@
 import { test, describe } from 'node:test';
 import assert from 'node:assert/strict';
-import { loadEngine } from './load.mjs';
-
-const { BAL } = loadEngine();
+import { BAL } from '../../page/engine/api.js';
 
 const ONE_SIDE = (el, side) =>
   `${el} appears only on the ${side} side, so the equation cannot be balanced. Check the formulas.`;

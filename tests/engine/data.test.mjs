@@ -1,8 +1,9 @@
 import { test, describe } from 'node:test';
 import assert from 'node:assert/strict';
-import { loadEngine, engineScope } from './load.mjs';
-
-const { ELS, SRP, ACT, HALO, BAL } = loadEngine();
+import { ELS } from '../../page/data/ELS.js';
+import { ELX } from '../../page/engine/elx.js';
+import { SRP, ACT, HALO } from '../../page/data/tables.js';
+import { BAL } from '../../page/engine/api.js';
 
 describe('element table', () => {
   test('86 rows H to Rn in order of atomic number, fields s n m Z en', () => {
@@ -49,7 +50,7 @@ describe('element table', () => {
 });
 
 describe('element index', () => {
-  const { ELS: els, ELX } = engineScope(['ELS', 'ELX']);
+  const els = ELS;
 
   test('96 entries: the ELS records themselves, then Ra to Am, then D and T', () => {
     assert.equal(ELX.size, 96);

@@ -2,9 +2,7 @@
 // part, with the salt that sits on it, or platinum.
 import { test } from 'node:test';
 import assert from 'node:assert/strict';
-import { loadEngine } from './load.mjs';
-
-const { BAL } = loadEngine();
+import { BAL } from '../../page/engine/api.js';
 
 const cases = [
   ['Cu^2+ + 2e^- -> Cu', 'Cu', null],

@@ -3,9 +3,8 @@
 // an equation with several forms, and what is oxidised and reduced.
 import { test, describe } from 'node:test';
 import assert from 'node:assert/strict';
-import { loadEngine } from './load.mjs';
+import { BAL } from '../../page/engine/api.js';
 
-const { BAL } = loadEngine();
 const eq = (text) => BAL.parseEquation(text);
 // Terms as text: 2H2, MnO4^-1, e^-1.
 const term = ([sp, c]) => `${c === 1 ? '' : c}${sp.f}${sp.charge ? `^${sp.charge}` : ''}`;

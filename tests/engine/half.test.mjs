@@ -1,8 +1,6 @@
 import { test, describe } from 'node:test';
 import assert from 'node:assert/strict';
-import { loadEngine } from './load.mjs';
-
-const { BAL } = loadEngine();
+import { BAL } from '../../page/engine/api.js';
 
 const NOREDOX = 'No element changes oxidation number, so this is not a redox reaction. Use the ordinary balancer.';
 const ONEWAY = 'Could not find both an oxidation and a reduction in an ionic skeleton. ' +

@@ -1,8 +1,8 @@
 import { test, describe } from 'node:test';
 import assert from 'node:assert/strict';
-import { loadEngine } from './load.mjs';
+import { BAL } from '../../page/engine/api.js';
+import { SRP } from '../../page/data/tables.js';
 
-const { BAL, SRP } = loadEngine();
 const sp = (s) => BAL.parseSpecies(s);
 const eq = (s) => BAL.parseEquation(s);
 

@@ -5,9 +5,7 @@
 // in the table itself shows up before it can blame the engine.
 import { test, describe } from 'node:test';
 import assert from 'node:assert/strict';
-import { loadEngine } from './load.mjs';
-
-const { BAL } = loadEngine();
+import { BAL } from '../../page/engine/api.js';
 
 // [species, expected values]; "?" is a value the rules must refuse to guess.
 const CORPUS = {

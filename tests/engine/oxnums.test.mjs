@@ -1,8 +1,6 @@
 import { test, describe } from 'node:test';
 import assert from 'node:assert/strict';
-import { loadEngine } from './load.mjs';
-
-const { BAL } = loadEngine();
+import { BAL } from '../../page/engine/api.js';
 
 const ox = (f) => BAL.oxNums(BAL.parseSpecies(f));
 // Values as exact fractions would read in a textbook; the engine holds

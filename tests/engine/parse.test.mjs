@@ -2,9 +2,10 @@ import { test, describe } from 'node:test';
 import assert from 'node:assert/strict';
 import fc from 'fast-check';
 import { readFileSync } from 'node:fs';
-import { loadEngine, engineScope } from './load.mjs';
-
-const { BAL, SRP } = loadEngine();
+import { BAL } from '../../page/engine/api.js';
+import { cleanSp, exactCounts, parseSpecies } from '../../page/engine/parse.js';
+import { exactCharge } from '../../page/engine/species.js';
+import { SRP } from '../../page/data/tables.js';
 
 const MSG = {
   arrow: 'Use an arrow (->) between reactants and products.',
@@ -271,27 +272,25 @@ function stepwise(s) {
 }
 
 describe('normalising', () => {
-  const X = engineScope(['exactCounts', 'exactCharge', 'cleanSp', 'parseSpecies']);
   const cases = [
     ['SO₄²⁻', 'SO4^2-'], ['Fe¹⁰⁺', 'Fe^10+'], ['Fe^{3+}', 'Fe^3+'], ['Fe^{3+', 'Fe^{3+'], ['^{^{2}+}', '^{2+}'],
     ['Fe^ ^+', 'Fe^+'], ['Fe^^^+', 'Fe^^+'], ['Fe^2^+', 'Fe^2+'], ['a·b•c∙d*e', 'a.b.c.d.e'], ['  H2O　', 'H2O'],
     ['Cl−', 'Cl-'], ['H⋅½', 'H⋅½'],
   ];
   for (const [input, want] of cases) {
-    test(`${JSON.stringify(input)} becomes ${JSON.stringify(want)}`, () => assert.equal(X.cleanSp(input), want));
+    test(`${JSON.stringify(input)} becomes ${JSON.stringify(want)}`, () => assert.equal(cleanSp(input), want));
   }
 
   test('the one-pass rewrites agree with the rewrites one by one', () => {
     const pieces = ['^', '{', '}', '²', '³', '¹', '⁰', '⁹', '₂', '₀', '⁺', '⁻', '−', '+', '-', '2', ' ', '\u00a0', '·', '•',
       '∙', '*', '.', 'H', '😀'];
     const text = fc.array(fc.constantFrom(...pieces), { maxLength: 16 }).map((a) => a.join(''));
-    fc.assert(fc.property(text, (s) => X.cleanSp(s) === stepwise(s)), { numRuns: 20000 });
+    fc.assert(fc.property(text, (s) => cleanSp(s) === stepwise(s)), { numRuns: 20000 });
   });
 });
 
 describe('exact counts', () => {
-  const X = engineScope(['exactCounts', 'exactCharge', 'cleanSp', 'parseSpecies']);
-  const exact = (s) => [...X.exactCounts(X.parseSpecies(s))];
+  const exact = (s) => [...exactCounts(parseSpecies(s))];
   const cases = [
     ['CaSO4·0,1H2O', [['Ca', [1n, 1n]], ['S', [1n, 1n]], ['O', [41n, 10n]], ['H', [1n, 5n]]]],
     ['CaSO4·0.5H2O', [['Ca', [1n, 1n]], ['S', [1n, 1n]], ['O', [9n, 2n]], ['H', [1n, 1n]]]],
@@ -312,9 +311,9 @@ describe('exact counts', () => {
   }
 
   test('a charge past 2^53 is kept exactly', () => {
-    assert.equal(X.exactCharge(X.parseSpecies('Fe^123456789012345678901-')), -123456789012345678901n);
-    assert.equal(X.exactCharge(X.parseSpecies('SO4^2-')), -2n);
-    assert.equal(X.exactCharge(X.parseSpecies('e')), -1n);
+    assert.equal(exactCharge(parseSpecies('Fe^123456789012345678901-')), -123456789012345678901n);
+    assert.equal(exactCharge(parseSpecies('SO4^2-')), -2n);
+    assert.equal(exactCharge(parseSpecies('e')), -1n);
   });
 
   test('charges that round to the same double are still different substances', () => {

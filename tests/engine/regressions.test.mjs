@@ -4,9 +4,7 @@
 // the engine away.
 import { describe, test } from 'node:test';
 import assert from 'node:assert/strict';
-import { loadEngine } from './load.mjs';
-
-const { BAL } = loadEngine();
+import { BAL } from '../../page/engine/api.js';
 
 const SPLIT = 'Could not split this into two simple half-reactions (for example when one compound contains ' +
   'both the oxidised and the reduced element). Use the ordinary balancer.';

@@ -1,8 +1,6 @@
 import { test, describe } from 'node:test';
 import assert from 'node:assert/strict';
-import { loadEngine } from './load.mjs';
-
-const { BAL } = loadEngine();
+import { BAL } from '../../page/engine/api.js';
 
 const NO_TRANSFER = 'These two half-reactions cannot be added: one must give electrons and the other take them.';
 const NOT_WHOLE = 'Coefficients must be positive whole numbers.';

@@ -39,7 +39,7 @@ test('the snapshot is taken before anything is drawn, and ends inside the interf
       return {
         drawn: ['ladder', 'srpT', 'cOut', 'prOut', 'quizBody'].filter((id) => doc.getElementById(id).innerHTML !== ''),
         scripts: scripts.length,
-        first: scripts[1].trimStart().split('\n').map((line) => line.trim()).find((line) => line && !line.startsWith('//') && line !== '{'),
+        first: scripts[1].trimStart().split('\n').map((line) => line.trim()).find((line) => line && !line.startsWith('//') && !['{', '(() => {', "'use strict';"].includes(line)),
       };
     });
     await expectEq(got, {

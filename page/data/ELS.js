@@ -1,4 +1,6 @@
-[
+// The chemical elements H to Rn, by atomic number, with Pauling
+// electronegativity (none for He, Ne and Ar).
+export const ELS = [
   {"s": "H", "n": "Hydrogen", "m": "Nonmetal", "Z": 1, "en": 2.2},
   {"s": "He", "n": "Helium", "m": "Nonmetal", "Z": 2, "en": null},
   {"s": "Li", "n": "Lithium", "m": "Metal", "Z": 3, "en": 0.98},
@@ -85,4 +87,4 @@
   {"s": "Po", "n": "Polonium", "m": "Metal", "Z": 84, "en": 2.0},
   {"s": "At", "n": "Astatine", "m": "Nonmetal", "Z": 85, "en": 2.2},
   {"s": "Rn", "n": "Radon", "m": "Nonmetal", "Z": 86, "en": 2.2}
-]
+];
