@@ -6,7 +6,11 @@
 // assign them; `avg` names the elements whose value there is only an
 // average over atoms that differ (the two S of thiosulfate, the two C of
 // acetate), so that a change seen through such a value is reported as a
-// change of the average and not as a change of any one atom.
+// change of the average and not as a change of any one atom. `only` limits
+// an ion to salts of the metals it names.
+
+// The metals of groups 1 and 2 but Be.
+const SALINE = ['Li', 'Na', 'K', 'Rb', 'Cs', 'Mg', 'Ca', 'Sr', 'Ba'];
 
 // Polyatomic anions. Several spellings of one ion are separate rows, since
 // the split matches the formula as written (CH3COO, C2H3O2, CH3CO2).
@@ -53,8 +57,10 @@ export const ANIONS = [
   { ion: 'CH3COO^-', name: 'acetate', on: { C: 0, H: 1, O: -2 }, avg: ['C'] },
   { ion: 'C2H3O2^-', name: 'acetate', on: { C: 0, H: 1, O: -2 }, avg: ['C'] },
   { ion: 'CH3CO2^-', name: 'acetate', on: { C: 0, H: 1, O: -2 }, avg: ['C'] },
-  { ion: 'O2^2-', name: 'peroxide', on: { O: -1 } },
-  { ion: 'O2^-', name: 'superoxide', on: { O: -1 / 2 } },
+  // Only the most electropositive metals hold O2 as these ions: PbO2 and
+  // MnO2 are oxides of Pb(IV) and Mn(IV).
+  { ion: 'O2^2-', name: 'peroxide', on: { O: -1 }, only: SALINE },
+  { ion: 'O2^-', name: 'superoxide', on: { O: -1 / 2 }, only: SALINE },
   { ion: 'N3^-', name: 'azide', on: { N: -1 / 3 }, avg: ['N'] },
 ];
 

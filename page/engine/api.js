@@ -13,10 +13,14 @@ import { sumHalves } from './sum.js';
 import { electrode } from './electrode.js';
 import { forms, judge, redoxOf, whyNot } from './explain.js';
 import { spKey } from './species.js';
+import { oxSites, splitIons } from './ions.js';
+import { fromNet, netIonic } from './ionic.js';
+import { redoxSites } from './redox.js';
 
 export const BAL = checked({
   parseEquation, parseSpecies, balance, eqHTML, atomTable, oxNums, fmtON,
   halfMethod, fHTML, spHTML, hh, gcd, lcm,
   coefs, sumHalves, electrode,
   judge, whyNot, forms, redoxOf, fText, spKey,
+  splitIons, oxSites, netIonic, redoxSites, fromNet,
 });

@@ -3,14 +3,13 @@
 // of the ions it is written as, and every ion a rule names is a known ion.
 import { test, describe } from 'node:test';
 import assert from 'node:assert/strict';
-import { readFileSync } from 'node:fs';
 import {
   ANIONS, MONATOMIC_ANIONS, CATIONS, METAL_CHARGES, LIGANDS, MIXED_VALENCE,
 } from '../../page/data/ions.js';
 import { STRONG_ACIDS, STRONG_BASES, WEAK_AS_WRITTEN, SOLUBILITY_RULES } from '../../page/data/solubility.js';
+import { ELS } from '../../page/data/ELS.js';
 import { readFormula, readEquation, total } from './tally.mjs';
 
-const ELS = JSON.parse(readFileSync(new URL('../../page/data/ELS.json', import.meta.url), 'utf8'));
 const metals = new Set(ELS.filter((el) => el.m === 'Metal').map((el) => el.s));
 // The reader also knows the heavy metals after Rn.
 for (const s of ['Ra', 'Ac', 'Th', 'Pa', 'U', 'Np', 'Pu', 'Am']) metals.add(s);

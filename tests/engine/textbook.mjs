@@ -7,6 +7,8 @@
 //   tags     what kind of equation it is (TAGS below);
 //   text     the equation as a learner types it;
 //   medium   'acidic' or 'basic' where the solution matters, else null;
+//   dry      true for a reaction not run in water (a solid heated, a gas
+//            burnt);
 //   final    the balanced equation in that medium: the balanced molecular
 //            equation for a molecular equation, the completed ionic equation
 //            for an ionic skeleton;
@@ -49,7 +51,7 @@ const molecular = (id, tags, text, medium, final, net, scale, spectators, redox,
 
 // A reaction not run in water: its net ionic equation is itself.
 const dry = (id, tags, text, final, electrons, changes) => ({
-  id, tags: ['molecular', ...tags], text, medium: null, final, net: final, scale: 1, spectators: [],
+  id, tags: ['molecular', ...tags], text, medium: null, dry: true, final, net: final, scale: 1, spectators: [],
   redox: electrons > 0, electrons, changes,
 });
 
@@ -123,7 +125,7 @@ export const TEXTBOOK = [
   ionic('chromium-hypochlorite', ['base'], 'Cr(OH)3 + ClO^- -> CrO4^2- + Cl^-', 'basic',
     '2Cr(OH)3 + 3ClO^- + 4OH^- -> 2CrO4^2- + 3Cl^- + 5H2O', true, 6,
     [['Cr', 'Cr(OH)3', 3, 'CrO4^2-', 6, 6], ['Cl', 'ClO^-', 1, 'Cl^-', -1, 6]]),
-  ionic('chromium-peroxide', ['base'], 'Cr(OH)3 + H2O2 -> CrO4^2-', 'basic',
+  ionic('chromium-peroxide', ['base'], 'Cr(OH)3 + H2O2 -> CrO4^2- + H2O', 'basic',
     '2Cr(OH)3 + 3H2O2 + 4OH^- -> 2CrO4^2- + 8H2O', true, 6,
     [['Cr', 'Cr(OH)3', 3, 'CrO4^2-', 6, 6], ['O', 'H2O2', -1, 'H2O', -2, 6]]),
   ionic('phosphorus', ['base', 'disproportionation'], 'P4 -> PH3 + H2PO2^-', 'basic',

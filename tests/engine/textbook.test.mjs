@@ -5,6 +5,8 @@ import { test, describe } from 'node:test';
 import assert from 'node:assert/strict';
 import { TEXTBOOK, TAGS } from './textbook.mjs';
 import { readFormula, readEquation, total } from './tally.mjs';
+import { BAL } from '../../page/engine/api.js';
+import { caret } from '../../page/engine/ions.js';
 
 const sorted = (m) => Object.fromEntries(Object.entries(m).sort(([a], [b]) => a.localeCompare(b)));
 const gcd = (a, b) => (b ? gcd(b, a % b) : Math.abs(a));
@@ -113,6 +115,78 @@ describe('the textbook table itself', () => {
         assert.equal(lost, r.electrons, `${r.id}: electrons`);
         assert.equal(r.redox, r.electrons > 0, `${r.id}: redox when electrons move`);
       }
+    });
+  }
+});
+
+// The same rows through the engine: the final equation, the net ionic
+// equation with its spectators, and the redox comparison by sites.
+const show = (T) => T.map(([sp, c]) => `${c === 1 ? '' : c}${caret(sp)}`).sort();
+const eqOf = (r) => ({ L: show(r.L), R: show(r.R) });
+function written(text) {
+  const { L, R } = BAL.parseEquation(text);
+  const c = BAL.coefs(text);
+  return { L: L.map((sp, i) => [sp, c.L[i] ?? 1]), R: R.map((sp, i) => [sp, c.R[i] ?? 1]) };
+}
+const species = (T) => T.map(([sp]) => sp);
+const coefsOf = (T) => T.map(([, c]) => c);
+const exact = (v) => {
+  const [p, q] = value(v);
+  return p / q;
+};
+
+// The balanced equation the engine gives for the typed text: the balancer's
+// where it finds one; where the balanced forms are a family (KMnO4 with
+// H2O2, which may also decompose on its own), the one the net ionic
+// equation stands for; else the half-reaction method's in the row's medium.
+function finalOf(r) {
+  const { L, R } = BAL.parseEquation(r.text);
+  let b;
+  try {
+    b = BAL.balance(L, R);
+  } catch (err) {
+    const hm = BAL.halfMethod(L, R, r.medium || 'acidic');
+    return { L: hm.L, R: hm.R };
+  }
+  if (b.multi) return BAL.fromNet(L, R, written(r.net));
+  return { L: L.map((sp, i) => [sp, b.coef[i]]), R: R.map((sp, i) => [sp, b.coef[L.length + i]]) };
+}
+
+describe('the textbook table through the engine', () => {
+  for (const r of TEXTBOOK) {
+    test(r.id, () => {
+      const fin = finalOf(r);
+      assert.deepEqual(eqOf(fin), eqOf(written(r.final)), 'final equation');
+
+      const ni = BAL.netIonic(species(fin.L), species(fin.R), coefsOf(fin.L), coefsOf(fin.R));
+      assert.deepEqual(eqOf(ni.net), eqOf(written(r.net)), 'net ionic equation');
+      assert.deepEqual(ni.spectators.map(([sp, k]) => `${k}${caret(sp)}`).sort(),
+        r.spectators.map(([ion, k]) => `${k}${ion}`).sort(), 'spectators');
+      assert.equal(ni.scale, r.scale, 'scale');
+      assert.equal(ni.kind, r.tags.includes('ionic') ? 'ionic' : r.dry ? 'dry' : 'molecular', 'kind');
+
+      const rx = BAL.redoxSites(species(ni.net.L), species(ni.net.R), coefsOf(ni.net.L), coefsOf(ni.net.R));
+      assert.equal(rx.redox, r.redox, 'redox');
+      assert.equal(rx.n ?? 0, r.electrons ?? 0, 'electrons');
+      const got = rx.changes.map((c) => [c.el, c.site.text, c.from, c.into.text, c.to, c.e, c.avg]);
+      const want = r.changes.map(([el, site, from, into, to, e, avg]) => [el, site, exact(from), into, exact(to), e, avg === 'avg']);
+      const near = (a, b) => a.length === b.length && a.every((x, i) => (typeof x === 'number' ? Math.abs(x - b[i]) < 1e-9 : x === b[i]));
+      assert.equal(got.length, want.length, `changes: ${JSON.stringify(got)}`);
+      for (const w of want) assert.ok(got.some((g) => near(g, w)), `change ${JSON.stringify(w)} not in ${JSON.stringify(got)}`);
+      assert.deepEqual(rx.unclear.map((u) => u.el), r.unclear || []);
+      for (const kind of ['disproportionation', 'comproportionation']) {
+        assert.equal(rx.patterns.some((p) => p.kind === kind), r.tags.includes(kind), kind);
+      }
+    });
+  }
+});
+
+describe('net ionic equations carried back to the molecular equation', () => {
+  for (const r of TEXTBOOK.filter((x) => x.tags.includes('molecular') && x.net !== x.final)) {
+    test(r.id, () => {
+      const { L, R } = BAL.parseEquation(r.text);
+      const net = written(r.net);
+      assert.deepEqual(eqOf(BAL.fromNet(L, R, net)), eqOf(written(r.final)));
     });
   }
 });
