@@ -13,6 +13,9 @@ import { sumHalves } from './sum.js';
 import { electrode } from './electrode.js';
 import { forms, judge, redoxOf, whyNot } from './explain.js';
 import { spKey } from './species.js';
+import { oxSites, splitIons } from './ions.js';
+import { fromNet, netIonic } from './ionic.js';
+import { redoxSites } from './redox.js';
 import { checkHalf, halfPlan, halfReaction, mediumOf } from './single.js';
 
 export const BAL = checked({
@@ -20,5 +23,6 @@ export const BAL = checked({
   halfMethod, fHTML, spHTML, hh, gcd, lcm,
   coefs, sumHalves, electrode,
   judge, whyNot, forms, redoxOf, fText, spKey,
+  splitIons, oxSites, netIonic, redoxSites, fromNet,
   mediumOf, halfReaction, checkHalf, halfPlan,
 });
