@@ -6,9 +6,10 @@
 
 import { exactCharge, spKey } from './species.js';
 import { parseSpecies } from './parse.js';
-import { hh } from './notation.js';
+import { fHTML, hh } from './notation.js';
 import { assignOxNums, balanceHalf, halfMethod } from './half.js';
 import { judge, redoxOf } from './explain.js';
+import { fromNet, netIonic } from './ionic.js';
 
 const HR_NONE = 'No element changes oxidation number between the two sides, so this is no half-reaction.';
 const HR_BOTH = 'Something is oxidised and something reduced here: that is a whole reaction, not one ' +
@@ -188,8 +189,56 @@ export function checkHalf(L, R, cl, cr) {
   };
 }
 
+const andList = (items) => (items.length < 2 ? items.join('')
+  : `${items.slice(0, -1).join(', ')} and ${items[items.length - 1]}`);
+
+// A molecular equation in water is worked as a textbook does: written as
+// the ions that react, its spectators dropped, the net ionic skeleton
+// completed by half-reactions (so that no half mixes HCl with H+), and the
+// result carried back to the compounds written. Out: the plan, or null
+// where the equation is not molecular or the way round does not close.
+function viaIons(L, R, medium) {
+  let net;
+  try {
+    net = netIonic(L, R);
+  } catch {
+    return null;
+  }
+  if (net.kind !== 'molecular' || net.none) return null;
+  const NL = net.net.L.map(([sp]) => sp);
+  const NR = net.net.R.map(([sp]) => sp);
+  const m = mediumOf(NL, NR) ?? medium;
+  let hm;
+  let back;
+  try {
+    hm = halfMethod(NL, NR, m);
+    back = fromNet(L, R, [hm.L, hm.R]);
+  } catch {
+    return null;
+  }
+  const split = net.parts.filter((p) => p.as).map((p) => fHTML(p.sp));
+  const spect = net.spectators.map(([sp]) => fHTML(sp));
+  const one = (T) => T.map((sp) => [sp, 1]);
+  const steps = [{
+    t: 'Write the ions that react',
+    h: `In water ${andList(split)} ${split.length > 1 ? 'are' : 'is'} written as ${split.length > 1 ? 'their' : 'its'} ions. `
+      + (spect.length ? `${andList(spect)} ${spect.length > 1 ? 'stand' : 'stands'} on both sides unchanged `
+        + `(spectator ion${spect.length > 1 ? 's' : ''}) and ${spect.length > 1 ? 'drop' : 'drops'} out. ` : '')
+      + `The net ionic skeleton: ${hh(one(NL), one(NR))}`,
+  }, ...hm.steps, {
+    t: 'Back to the compounds written',
+    h: `The net ionic equation is ${hh(hm.L, hm.R)}. Each ion goes back into the compound it came from, `
+      + `with its spectator ions: ${hh(back.L, back.R)}`,
+  }];
+  return { kind: 'ionic', net, hm, L: back.L, R: back.R, steps, medium: m };
+}
+
 // What the half-reaction method makes of an equation. Out, by kind:
 // 'typed' (electrons written in it) with check, as checkHalf gives it;
+// 'ionic' (a molecular equation in water) with net, as netIonic gives it,
+// hm, the method's record on the net ionic skeleton, L and R, the equation
+// carried back to the compounds written, steps, and medium, the solution
+// the net ionic equation implies (or the one asked for);
 // 'pair' with hm, as halfMethod gives it; 'single' (one couple) with half,
 // as halfReaction gives it; or 'none' with why and what it names:
 //   'not-redox'     nothing changes oxidation number;
@@ -201,6 +250,8 @@ export function checkHalf(L, R, cl, cr) {
 //   'split'         no two halves the method can write.
 export function halfPlan(L, R, medium, cl, cr) {
   if ([...L, ...R].some((sp) => sp.e)) return { kind: 'typed', check: checkHalf(L, R, cl, cr) };
+  const ionic = viaIons(L, R, medium);
+  if (ionic) return ionic;
   let err;
   try {
     return { kind: 'pair', hm: halfMethod(L, R, medium) };

@@ -87,17 +87,18 @@ function resultOf(L, R, medium) {
   }
   // A skeleton that lacks water, H⁺, OH⁻ or electrons: the half-reaction
   // method supplies them.
-  let hm = null;
+  let plan = null;
   try {
-    hm = B.halfMethod(L, R, medium);
+    plan = B.halfPlan(L, R, medium);
   } catch (err) {
-    hm = null;
+    plan = { kind: 'none', why: 'split' };
   }
+  const hm = plan.kind === 'pair' ? plan.hm : plan.kind === 'ionic' ? plan : null;
   if (hm) {
     return {
-      A: hm.L, Bt: hm.R, hm,
+      A: hm.L, Bt: hm.R, plan,
       h: `<p class="beq">${eqOf(hm.L, hm.R)}</p>`
-        + `<p class="note2">Completed in ${medium} solution by the half-reaction method (its steps are below).</p>`,
+        + `<p class="note2">Completed in ${plan.medium ?? medium} solution by the half-reaction method (its steps are below).</p>`,
     };
   }
   let h = `<p class="badt">${esc(bal.message)}</p>`;
@@ -250,13 +251,16 @@ function typedHalf(c, res) {
 
 function halfPart(L, R, medium, plan, res, typed) {
   let h = `<h3>Half-reaction method (${medium} solution)</h3>`;
-  if (typed) {
-    h += `<p class="note2">${typed === 'basic' ? 'Basic solution: the equation itself has hydroxide ions.'
-      : 'Acidic solution: the equation itself has hydrogen ions.'}</p>`;
+  const net = plan.kind === 'ionic' ? plan.net.net : null;
+  const by = typed ? 'the equation itself'
+    : net && B.mediumOf(net.L.map((t) => t[0]), net.R.map((t) => t[0])) ? 'its net ionic equation' : null;
+  if (by) {
+    h += `<p class="note2">${medium === 'basic' ? `Basic solution: ${by} has hydroxide ions.`
+      : `Acidic solution: ${by} has hydrogen ions.`}</p>`;
   }
   if (plan.kind === 'typed') return h + typedHalf(plan.check, res);
   if (plan.kind === 'none') return h + halfWhyNot(plan, res);
-  const done = plan.kind === 'pair' ? plan.hm : plan.half;
+  const done = plan.kind === 'pair' ? plan.hm : plan.kind === 'single' ? plan.half : plan;
   if (res.A && !sameEq(res.A, res.Bt, done.L, done.R)) {
     const keys = (S) => new Set(S.map((sp) => B.spKey(sp)));
     const typedKeys = keys([...L, ...R]);
@@ -318,8 +322,18 @@ function workbench() {
     ? B.redoxOf(res.A.map((t) => t[0]), res.Bt.map((t) => t[0]), res.A.map((t) => t[1]), res.Bt.map((t) => t[1]))
     : B.redoxOf(L, R);
   const own = B.coefs(text);
-  const plan = !(rx.ox.length || rx.red.length) ? null
-    : res.hm ? { kind: 'pair', hm: res.hm } : B.halfPlan(L, R, medium, own.L, own.R);
+  let plan = null;
+  try {
+    plan = !(rx.ox.length || rx.red.length) ? null : res.plan ?? B.halfPlan(L, R, medium, own.L, own.R);
+  } catch (err) {
+    plan = { kind: 'none', why: 'split' };
+  }
+  // A molecular equation is worked in the solution its net ionic equation
+  // implies; the selector shows that one too.
+  if (plan && plan.medium) {
+    $('#bm').value = plan.medium;
+    medium = plan.medium;
+  }
   h += `<h3>Result</h3><div id="bEq">${res.h}</div>`;
   if (!res.A && plan && plan.kind === 'single') {
     h += '<p id="bSingle" class="note2">As one half-reaction, completed with water, '

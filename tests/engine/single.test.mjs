@@ -197,6 +197,64 @@ describe('halfPlan: what the method makes of an equation', () => {
   });
 });
 
+// A molecular equation in water is worked on its net ionic skeleton, its
+// halves written with ions, and carried back to the compounds written.
+describe('halfPlan: molecular equations through their ions', () => {
+  const KCR = 'K2Cr2O7 + FeSO4 + H2SO4 -> Cr2(SO4)3 + Fe2(SO4)3 + K2SO4';
+  // Each row: the equation, the solution asked for, the one the net ionic
+  // equation implies, the molecular result, the net ionic result, and the
+  // halves [L, R] of the oxidation and of the reduction.
+  const cases = [
+    [`${KCR} + H2O`, 'acidic', 'acidic',
+      [['1 K2Cr2O7', '6 FeSO4', '7 H2SO4'], ['1 Cr2(SO4)3', '3 Fe2(SO4)3', '1 K2SO4', '7 H2O']],
+      [['1 Cr2O7^2-', '6 Fe^2+', '14 H^+'], ['2 Cr^3+', '6 Fe^3+', '7 H2O']],
+      [['1 Fe^2+'], ['1 Fe^3+', '1 e^-']], [['1 Cr2O7^2-', '14 H^+', '6 e^-'], ['2 Cr^3+', '7 H2O']]],
+    // Without the water: it joins where the net ionic equation has it.
+    [KCR, 'basic', 'acidic',
+      [['1 K2Cr2O7', '6 FeSO4', '7 H2SO4'], ['1 Cr2(SO4)3', '3 Fe2(SO4)3', '1 K2SO4', '7 H2O']],
+      [['1 Cr2O7^2-', '6 Fe^2+', '14 H^+'], ['2 Cr^3+', '6 Fe^3+', '7 H2O']],
+      [['1 Fe^2+'], ['1 Fe^3+', '1 e^-']], [['1 Cr2O7^2-', '14 H^+', '6 e^-'], ['2 Cr^3+', '7 H2O']]],
+    // No half mixes HCl with H+: the chloride is oxidised as Cl-.
+    ['KMnO4 + HCl -> KCl + MnCl2 + Cl2 + H2O', 'acidic', 'acidic',
+      [['2 KMnO4', '16 HCl'], ['2 KCl', '2 MnCl2', '5 Cl2', '8 H2O']],
+      [['2 MnO4^-', '16 H^+', '10 Cl^-'], ['2 Mn^2+', '5 Cl2', '8 H2O']],
+      [['2 Cl^-'], ['1 Cl2', '2 e^-']], [['1 MnO4^-', '8 H^+', '5 e^-'], ['1 Mn^2+', '4 H2O']]],
+    ['Cl2 + NaOH -> NaCl + NaClO3 + H2O', 'acidic', 'basic',
+      [['3 Cl2', '6 NaOH'], ['5 NaCl', '1 NaClO3', '3 H2O']],
+      [['3 Cl2', '6 OH^-'], ['5 Cl^-', '1 ClO3^-', '3 H2O']],
+      [['1 Cl2', '6 H2O'], ['2 ClO3^-', '12 H^+', '10 e^-']], [['1 Cl2', '2 e^-'], ['2 Cl^-']]],
+    ['Zn + HCl -> ZnCl2 + H2', 'acidic', 'acidic', [['1 Zn', '2 HCl'], ['1 ZnCl2', '1 H2']],
+      [['1 Zn', '2 H^+'], ['1 Zn^2+', '1 H2']], [['1 Zn'], ['1 Zn^2+', '2 e^-']], [['2 H^+', '2 e^-'], ['1 H2']]],
+  ];
+  for (const [eq, asked, medium, whole, net, ox, red] of cases) {
+    test(`${eq} (${asked} asked)`, () => {
+      const { L, R } = parse(eq);
+      const p = BAL.halfPlan(L, R, asked);
+      assert.deepEqual([p.kind, p.medium], ['ionic', medium]);
+      assert.deepEqual([terms(p.L), terms(p.R)], whole);
+      assert.deepEqual([terms(p.hm.L), terms(p.hm.R)], net);
+      assert.deepEqual([terms(p.hm.ox.L), terms(p.hm.ox.R)], ox);
+      assert.deepEqual([terms(p.hm.red.L), terms(p.hm.red.R)], red);
+    });
+  }
+
+  test('the steps start from the ions and end at the compounds written', () => {
+    const { L, R } = parse('KMnO4 + HCl -> KCl + MnCl2 + Cl2 + H2O');
+    const steps = BAL.halfPlan(L, R, 'acidic').steps;
+    assert.deepEqual([steps[0].t, plain(steps[0].h)], ['Write the ions that react',
+      'In water KMnO4, HCl, KCl and MnCl2 are written as their ions. K+ and Cl− stand on both sides unchanged '
+      + '(spectator ions) and drop out. The net ionic skeleton: MnO4− + H+ + Cl− → Mn2+ + Cl2 + H2O']);
+    assert.deepEqual([steps.at(-1).t, plain(steps.at(-1).h)], ['Back to the compounds written',
+      'The net ionic equation is 2MnO4− + 16H+ + 10Cl− → 2Mn2+ + 5Cl2 + 8H2O. Each ion goes back into the compound it '
+      + 'came from, with its spectator ions: 2KMnO4 + 16HCl → 2KCl + 2MnCl2 + 5Cl2 + 8H2O']);
+  });
+
+  test('an equation not in water is worked as written', () => {
+    const { L, R } = parse('Fe + O2 -> Fe2O3');
+    assert.equal(BAL.halfPlan(L, R, 'acidic').kind, 'pair');
+  });
+});
+
 test('the new operations check their arguments', () => {
   const { L, R } = parse('MnO4^- -> Mn^2+');
   assert.throws(() => BAL.halfReaction(L, R, 'neutral'),

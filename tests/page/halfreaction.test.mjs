@@ -38,6 +38,9 @@ const CASES = [
   ['Fe + O2 -> Fe2O3', 'acidic', 'acidic', '4Fe + 3O2 → 2Fe2O3', 'Add 4 e⁻ to the left to balance charge: O2 + 4H+ + 4e− → 2H2O'],
   ['Fe^2+ + e^- -> Fe^3+', 'acidic', 'acidic', 'Fe2+ → Fe3+ + e−',
     'Here the electrons stand on the left: the wrong side for an oxidation.'],
+  ['K2Cr2O7 + FeSO4 + H2SO4 -> Cr2(SO4)3 + Fe2(SO4)3 + K2SO4 + H2O', 'basic', 'acidic',
+    'K2Cr2O7 + 6FeSO4 + 7H2SO4 → Cr2(SO4)3 + 3Fe2(SO4)3 + K2SO4 + 7H2O',
+    'The net ionic equation is Cr2O72− + 6Fe2+ + 14H+ → 2Cr3+ + 6Fe3+ + 7H2O.'],
   ['NH4NO3 -> N2O + H2O', 'acidic', 'acidic', 'NH4NO3 → N2O + 2H2O',
     'Both halves start in one compound: NH4NO3 holds the N oxidised (−3 → +1) and the N reduced (+5 → +1), which meet '
     + 'at one value (comproportionation).'],
