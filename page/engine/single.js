@@ -244,6 +244,8 @@ function viaIons(L, R, medium) {
 //   'not-redox'     nothing changes oxidation number;
 //   'one-compound'  sp holds both what is oxidised and what is reduced,
 //                   with ox and red, the changes;
+//   'one-product'   sp, a product, holds both what was oxidised and what
+//                   was reduced (Na + Cl2 → NaCl), with ox and red;
 //   'many'          more than one oxidation or more than one reduction,
 //                   with ox and red;
 //   'one-side'      element el stands on one side of a half only;
@@ -267,6 +269,9 @@ export function halfPlan(L, R, medium, cl, cr) {
   if (!rx.ox.length && !rx.red.length) return { kind: 'none', why: 'not-redox' };
   const both = L.find((sp) => rx.oxAgents.includes(sp) && rx.redAgents.includes(sp) && spreadsIn(sp, rx));
   if (both) return { kind: 'none', why: 'one-compound', sp: both, ox: rx.ox, red: rx.red };
+  const made = R.find((sp) => rx.ox.some((o) => o.el in sp.counts
+    && rx.red.some((r) => r.el !== o.el && r.el in sp.counts)));
+  if (made) return { kind: 'none', why: 'one-product', sp: made, ox: rx.ox, red: rx.red };
   const els = (list) => new Set(list.map((c) => c.el)).size;
   if (els(rx.ox) > 1 || els(rx.red) > 1) return { kind: 'none', why: 'many', ox: rx.ox, red: rx.red };
   if (err.el) return { kind: 'none', why: 'one-side', el: err.el };

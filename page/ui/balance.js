@@ -206,6 +206,12 @@ function halfWhyNot(plan, res) {
         + 'from a substance of its own, so this cannot be split into an oxidation half and a reduction half.'
         + `${direct}</p>`;
     }
+    case 'one-product': {
+      const inIt = (list) => list.filter((c) => c.el in plan.sp.counts);
+      return `<p>Both halves end in one compound: ${B.fHTML(plan.sp)} holds the ${changes(inIt(plan.ox), 'oxidised')} `
+        + `and the ${changes(inIt(plan.red), 'reduced')}, so neither half-reaction has a product of its own to be `
+        + `written with.${direct}</p>`;
+    }
     case 'many': {
       const count = (list, what) => `${COUNT[list.length] ?? list.length} ${what}${list.length > 1 ? 's' : ''} `
         + `(${andList(list.map((c) => changeText(c, '')))})`;

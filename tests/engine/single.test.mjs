@@ -173,6 +173,8 @@ describe('halfPlan: what the method makes of an equation', () => {
     // N at −3 and +5 in one compound meet at +1.
     ['NH4NO3 -> N2O + H2O', 'none', 'one-compound', 'NH4NO3'],
     ['CuS + O2 -> Cu + SO2', 'none', 'one-compound', 'CuS'],
+    // Not in water: NaCl is the product of both halves.
+    ['Na + Cl2 -> NaCl', 'none', 'one-product', 'NaCl'],
     ['Fe^2+ + Sn^2+ + MnO4^- -> Fe^3+ + Sn^4+ + Mn^2+', 'none', 'many'],
     ['Cr2O7^2- + Fe^2+ -> CrCl3 + Fe^3+', 'none', 'one-side', undefined, 'Cl'],
   ];
