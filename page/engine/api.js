@@ -14,6 +14,10 @@ import { electrode } from './electrode.js';
 import { forms, judge, redoxOf, whyNot } from './explain.js';
 import { spKey } from './species.js';
 import { analyse } from './workbench.js';
+import { oxSites, splitIons } from './ions.js';
+import { fromNet, netIonic } from './ionic.js';
+import { redoxSites } from './redox.js';
+import { checkHalf, halfPlan, halfReaction, mediumOf } from './single.js';
 
 export const BAL = checked({
   parseEquation, parseSpecies, balance, eqHTML, atomTable, oxNums, fmtON,
@@ -21,4 +25,6 @@ export const BAL = checked({
   coefs, sumHalves, electrode,
   judge, whyNot, forms, redoxOf, fText, spKey,
   analyse,
+  splitIons, oxSites, netIonic, redoxSites, fromNet,
+  mediumOf, halfReaction, checkHalf, halfPlan,
 });

@@ -28,8 +28,10 @@ const NUMBER = ['a number', isNum];
 const isHalfSide = (x) => Array.isArray(x) && x.every((t) => Array.isArray(t) && isSpecies(t[0]));
 const HALF = ['a half-reaction: { L, R } or [L, R], each a list of terms',
   (x) => x !== null && typeof x === 'object' && (Array.isArray(x) ? isHalfSide(x[0]) && isHalfSide(x[1]) : isHalfSide(x.L) && isHalfSide(x.R))];
+const NET = ['an equation: { L, R } or [L, R], each a list of terms', HALF[1]];
 const VALUE = ['a number or nothing', (x) => x == null || isNum(x)];
 const ANY = ['anything', () => true];
+const MEDIUM = ["nothing, 'acidic' or 'basic'", (x) => x == null || x === 'acidic' || x === 'basic'];
 
 const ARGS = {
   balance: [LIST, LIST],
@@ -52,6 +54,15 @@ const ARGS = {
   fText: [SPECIES],
   spKey: [SPECIES],
   analyse: [['a text', (x) => typeof x === 'string'], ANY],
+  splitIons: [SPECIES],
+  oxSites: [SPECIES],
+  netIonic: [LIST, LIST, ...COEFS],
+  redoxSites: [LIST, LIST, ...COEFS],
+  fromNet: [LIST, LIST, NET],
+  mediumOf: [LIST, LIST],
+  halfReaction: [LIST, LIST, MEDIUM],
+  checkHalf: [LIST, LIST, ...COEFS],
+  halfPlan: [LIST, LIST, MEDIUM, ...COEFS],
 };
 
 const ORDINAL = ['first', 'second', 'third', 'fourth', 'fifth'];

@@ -8,7 +8,7 @@ import { electron, exactCharge } from './species.js';
 import { atomTable } from './notation.js';
 import { bigToNum, exactSum, gcdBig } from './rational.js';
 import { balance, nullspace, toInts } from './balance.js';
-import { oxNums } from './oxnums.js';
+import { redoxSites } from './redox.js';
 
 // The composition matrix with exact entries: one row per element in order
 // of first appearance, then a charge row when anything is charged; left
@@ -206,115 +206,24 @@ export function forms(L, R, most = 12) {
   return basis.map((w) => asReaction(L, R, w));
 }
 
-// Each element's atoms in one species as [value, atoms] pairs, or null when
-// the rules found no value. A species with an element in two states (an
-// ammonium salt's N, bleaching powder's Cl) is split by the two values and
-// their average, which fixes how many atoms stand at each.
-function atomStates(r, sp, el) {
-  const m = r.on[el];
-  const count = sp.counts[el];
-  if (m == null) return null;
-  const vals = [...new Set(r.sets[el] || [m])];
-  if (vals.length !== 2 || vals.includes(null)) return [[m, count]];
-  const [a, b] = vals[0] < vals[1] ? vals : [vals[1], vals[0]];
-  return [[a, count * (b - m) / (b - a)], [b, count * (m - a) / (b - a)]];
-}
-
-// Atoms of one element at each value over a side, ascending, with the
-// species that hold them at that value.
-function spread(T, el, ons) {
-  const at = new Map();
-  for (const [sp, c] of T) {
-    for (const [v, k] of ons.get(sp).get(el) || []) {
-      if (!k) continue;
-      const key = Math.round(v * 1e9) / 1e9;
-      if (!at.has(key)) at.set(key, { v, k: 0, by: [] });
-      const x = at.get(key);
-      x.k += k * c;
-      // Counts past the double range say nothing about amounts.
-      if (!Number.isFinite(x.k)) return null;
-      if (!x.by.includes(sp)) x.by.push(sp);
-    }
-  }
-  return [...at.values()].sort((x, y) => x.v - y.v);
-}
-
-// What is oxidised and what reduced. Each element's atoms on the left are
-// matched to its atoms on the right in order of value (the matching that
-// moves the fewest electrons), so atoms that keep their value, as the
-// nitrate of Cu(NO3)2 made from HNO3, count as unchanged. With coefficients
-// the sides carry real amounts and `n` is the number of electrons moved;
-// without, each side is taken as proportions and `n` is null.
+// What is oxidised and what reduced, in the shape the workbench first drew:
+// the changes of value (each once, in element order), the agents, the
+// elements without a value and the electrons moved. The comparison itself
+// is redoxSites', site by site; `unclear` names the elements seen only
+// through averages whose totals agree, where whether electrons move cannot
+// be told.
 //   ox, red: [{ el, from, to }] for each change, in element order;
 //   oxAgents, redAgents: the reactants that are reduced (the oxidising
 //   agents) and oxidised (the reducing agents);
-//   unknown: elements whose values the rules could not find.
+//   unknown: elements whose values the rules could not find;
+//   n: electrons moved when coefficients are given, else null.
 export function redoxOf(L, R, cl, cr) {
-  const ons = new Map();
-  const els = [];
-  const unknown = [];
-  for (const sp of L.concat(R)) {
-    if (sp.e || ons.has(sp)) continue;
-    const r = oxNums(sp);
-    const m = new Map();
-    for (const el of Object.keys(sp.counts)) {
-      if (!els.includes(el)) els.push(el);
-      const st = atomStates(r, sp, el);
-      if (st) m.set(el, st);
-      else if (sp.counts[el] && !unknown.includes(el)) unknown.push(el);
-    }
-    ons.set(sp, m);
+  const r = redoxSites(L, R, cl, cr);
+  const out = { ox: [], red: [], oxAgents: r.oxAgents, redAgents: r.redAgents, unknown: r.unknown, n: r.n };
+  for (const c of r.changes) {
+    const list = c.type === 'ox' ? out.ox : out.red;
+    if (!list.some((x) => x.el === c.el && x.from === c.from && x.to === c.to)) list.push({ el: c.el, from: c.from, to: c.to });
   }
-  const real = Boolean(cl && cr);
-  const terms = (S, cs) => S.filter((sp) => !sp.e).map((sp) => [sp, real ? Number(cs[S.indexOf(sp)]) : 1]);
-  const TL = terms(L, cl);
-  const TR = terms(R, cr);
-  const out = { ox: [], red: [], oxAgents: [], redAgents: [], unknown, n: null };
-  let lost = 0;
-  let gained = 0;
-  for (const el of els) {
-    if (unknown.includes(el)) continue;
-    const a = spread(TL, el, ons);
-    const b = spread(TR, el, ons);
-    if (!a || !b) continue;
-    const ta = a.reduce((t, x) => t + x.k, 0);
-    const tb = b.reduce((t, x) => t + x.k, 0);
-    if (!ta || !tb) continue;
-    // Without real amounts both sides are scaled to the same total.
-    const sa = real ? 1 : 1 / ta;
-    const sb = real ? 1 : 1 / tb;
-    let i = 0;
-    let j = 0;
-    let ra = a.length ? a[0].k * sa : 0;
-    let rb = b.length ? b[0].k * sb : 0;
-    while (i < a.length && j < b.length) {
-      const k = Math.min(ra, rb);
-      const d = b[j].v - a[i].v;
-      if (k > 1e-12 && Math.abs(d) > 1e-9) {
-        const list = d > 0 ? out.ox : out.red;
-        if (!list.some((x) => x.el === el && x.from === a[i].v && x.to === b[j].v)) {
-          list.push({ el, from: a[i].v, to: b[j].v });
-        }
-        const agents = d > 0 ? out.redAgents : out.oxAgents;
-        for (const sp of a[i].by) if (!agents.includes(sp)) agents.push(sp);
-        if (d > 0) lost += k * d;
-        else gained -= k * d;
-      }
-      ra -= k;
-      rb -= k;
-      if (ra <= 1e-12) {
-        i++;
-        ra = i < a.length ? a[i].k * sa : 0;
-      }
-      if (rb <= 1e-12) {
-        j++;
-        rb = j < b.length ? b[j].k * sb : 0;
-      }
-    }
-  }
-  const whole = Math.round(lost);
-  if (real && !unknown.length && whole > 0 && Math.abs(lost - whole) < 1e-6 && Math.abs(gained - whole) < 1e-6) {
-    out.n = whole;
-  }
+  out.unclear = r.unclear.map((u) => u.el);
   return out;
 }

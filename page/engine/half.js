@@ -136,7 +136,9 @@ function carryAcross(h, ctx) {
       carrier = parseSpecies(`${el}^${v > 1 ? v : ''}+`);
       spectator = true;
     }
-    if (!carrier) throw new Error(ctx.changing.has(el) ? HM_SPLIT : HM_ONESIDE(el, h.type));
+    if (!carrier && ctx.changing.has(el)) throw new Error(HM_SPLIT);
+    // The element travels with the error, for a caller that words it its own way.
+    if (!carrier) throw Object.assign(new Error(HM_ONESIDE(el, h.type)), { el });
     const skeleton = hh(rs.map((sp) => [sp, 1]), ps.map((sp) => [sp, 1]));
     (left ? ps : rs).push(carrier);
     texts.push(`${el} stands only on the ${left ? 'left' : 'right'} of ${skeleton}: add ${spectator ? 'the spectator ion ' : ''}` +
@@ -144,7 +146,7 @@ function carryAcross(h, ctx) {
   }
 }
 
-function balanceHalf(h0, label, ctx) {
+export function balanceHalf(h0, label, ctx) {
   const sh = [];
   let h = hydrogenAsIon(h0);
   if (h) sh.push('The hydrogen of H₂O is written as H⁺, as the half-reaction is first balanced in acidic solution.');
@@ -191,7 +193,7 @@ function balanceHalf(h0, label, ctx) {
 }
 
 // The oxidation numbers of every species but the electron, by record.
-function assignOxNums(L, R) {
+export function assignOxNums(L, R) {
   const ons = new Map();
   for (const sp of [...L, ...R]) if (!sp.e) ons.set(sp, oxNums(sp).on);
   return ons;
@@ -248,6 +250,7 @@ function findHalves(L, R, ons) {
       }
     }
   }
+  waterHalves(L, R, ons, halves);
   if (!halves.length) throw new Error(HM_NOREDOX);
   const oxs = halves.filter((h) => h.type === 'ox');
   const reds = halves.filter((h) => h.type === 'red');
@@ -256,10 +259,32 @@ function findHalves(L, R, ons) {
   return { ox: oxs[0], red: reds[0] };
 }
 
+// Oxygen gas that becomes oxide inside another product (Fe + O2 → Fe2O3),
+// or oxide that becomes oxygen gas (HgO → Hg + O2), pairs with no species
+// by key element, and only such a pairing gives the missing half (the O2 of
+// CuS + O2 → Cu + SO2 makes a second reduction). In water its half is O2 + 4H+ + 4e- → 2H2O, and the water
+// and hydrogen ions it brings cancel against those of the other half.
+function waterHalves(L, R, ons, halves) {
+  const inHalf = (sp) => halves.some((h) => h.inR.has(sp) || h.inP.has(sp));
+  const onlyO = (sp) => !sp.e && Object.keys(sp.counts).length === 1 && 'O' in sp.counts && !sp.charge;
+  for (const [S, other, type] of [[L, R, 'red'], [R, L, 'ox']]) {
+    for (const sp of S) {
+      if (!onlyO(sp) || inHalf(sp) || halves.some((h) => h.type === type)) continue;
+      const v = ons.get(sp)?.O;
+      const oxide = other.some((x) => !x.e && 'O' in x.counts && typeof ons.get(x)?.O === 'number'
+        && Math.abs(ons.get(x).O - v) > 1e-9 && !keyEls(x).includes('O'));
+      if (typeof v !== 'number' || !oxide) continue;
+      if (!ons.has(W)) ons.set(W, oxNums(W).on);
+      const [rs, ps] = type === 'red' ? [[sp], [W]] : [[W], [sp]];
+      halves.push({ type, rs, ps, el: 'O', inR: new Set(rs), inP: new Set(ps), water: sp });
+    }
+  }
+}
+
 // The first step: every species of the two halves with its values, and
 // which element is oxidised and which reduced.
 function changesStep(ho, hr, ons) {
-  const shown = [...new Set([...ho.rs, ...ho.ps, ...hr.rs, ...hr.ps])];
+  const shown = [...new Set([...ho.rs, ...ho.ps, ...hr.rs, ...hr.ps])].filter((sp) => sp !== W);
   const entry = (sp) => {
     const on = ons.get(sp);
     const onlyHO = Object.keys(sp.counts).every((s) => s === 'H' || s === 'O');
@@ -270,6 +295,11 @@ function changesStep(ho, hr, ons) {
   let h = `${shown.map(entry).join(' · ')}. ` +
     `${ho.el} is oxidised (${from(ho, ho.rs[0])} → ${from(ho, ho.ps[0])}); ` +
     `${hr.el} is reduced (${from(hr, hr.rs[0])} → ${from(hr, hr.ps[0])}).`;
+  const viaWater = [ho, hr].find((x) => x.water);
+  if (viaWater) {
+    h += ` The O of ${fHTML(viaWater.water)} ${viaWater.type === 'red' ? 'ends up as' : 'comes from'} oxide (O −2), ` +
+      'which its half-reaction writes as water; that water and the hydrogen ions cancel when the halves are added.';
+  }
   if (ho.rs.some((sp) => hr.inR.has(sp))) {
     h += ' This is disproportionation: the same species is both oxidised and reduced, so it is written in both half-reactions.';
   }

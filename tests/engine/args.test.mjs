@@ -31,6 +31,11 @@ const cases = [
   ['redoxOf', [L, 'x'], 'redoxOf: the second argument must be a list of species, as parseEquation gives it.'],
   ['fText', ['Cu^2+'], 'fText: the first argument must be a species, as parseSpecies gives it.'],
   ['spKey', ['Cu^2+'], 'spKey: the first argument must be a species, as parseSpecies gives it.'],
+  ['splitIons', ['NaCl'], 'splitIons: the first argument must be a species, as parseSpecies gives it.'],
+  ['oxSites', [null], 'oxSites: the first argument must be a species, as parseSpecies gives it.'],
+  ['netIonic', [L, R, [1, 1], [1, 2]], 'netIonic: the fourth argument must be nothing or a list of coefficients, one per species.'],
+  ['redoxSites', ['H2 + O2', R], 'redoxSites: the first argument must be a list of species, as parseEquation gives it.'],
+  ['fromNet', [L, R, { L: [] }], 'fromNet: the third argument must be an equation: { L, R } or [L, R], each a list of terms.'],
 ];
 for (const [op, args, message] of cases) {
   test(`${op}(${args.map((a) => JSON.stringify(a) ?? String(a)).join(', ').slice(0, 60)})`, () => {

@@ -104,7 +104,8 @@ describe('redoxOf: what is oxidised and reduced', () => {
     ['Cl2 + OH^- -> Cl^- + ClO3^- + H2O', ['Cl 0 +5'], ['Cl 0 −1'], ['Cl2'], ['Cl2'], 5],
     ['NH4NO3 -> N2O + H2O', ['N −3 +1'], ['N +5 +1'], ['NH4NO3'], ['NH4NO3'], 4],
     ['IO3^- + I^- + H^+ -> I2 + H2O', ['I −1 0'], ['I +5 0'], ['IO3'], ['I'], 5],
-    ['Fe3O4 + CO -> Fe + CO2', ['C +2 +4'], ['Fe +8/3 0'], ['Fe3O4'], ['CO'], 8],
+    // Fe3O4 is FeO·Fe2O3: its two sites are reduced, not an average +8/3.
+    ['Fe3O4 + CO -> Fe + CO2', ['C +2 +4'], ['Fe +2 0', 'Fe +3 0'], ['Fe3O4'], ['CO'], 8],
     ['K4Fe(CN)6 + KMnO4 + H2SO4 -> KHSO4 + Fe2(SO4)3 + MnSO4 + HNO3 + CO2 + H2O',
       ['Fe +2 +3', 'C +2 +4', 'N −3 +5'], ['Mn +7 +2'], ['KMnO4'], ['K4Fe(CN)6'], 610],
     ['AgNO3 + NaCl -> AgCl + NaNO3', [], [], [], [], null],

@@ -212,7 +212,7 @@ describe('halfMethod: input order and spectators', () => {
 describe('halfMethod: failures', () => {
   const cases = [
     ['AgNO3 + NaCl -> AgCl + NaNO3', NOREDOX, 'nothing changes'],
-    ['Fe + O2 -> Fe2O3', ONEWAY, 'O is no key element of Fe2O3'],
+    ['MnO4^- -> Mn^2+', ONEWAY, 'one couple is no pair of halves'],
     ['Fe^2+ + Sn^2+ + MnO4^- -> Fe^3+ + Sn^4+ + Mn^2+', MANY, 'two separate oxidations'],
     ['CuS + O2 -> Cu + SO2', SPLIT, 'CuS holds the oxidised and the reduced element'],
     // Chlorine keeps its value but nothing on the left brings it.
@@ -446,6 +446,58 @@ function assertBalancedResult(eq, res) {
   const k = (sp) => `${sp.f}|${sp.charge}`;
   assert.ok(!L.some((a) => R.some((b) => k(a) === k(b))), `${eq}: nothing on both sides`);
 }
+
+// The two-couple skeletons a course works, with their results worked by
+// hand, in the solution a textbook gives them.
+describe('halfMethod: textbook pairs, whole results', () => {
+  const cases = [
+    ['MnO4^- + Fe^2+ -> Mn^2+ + Fe^3+', 'acidic', ['1 MnO4^-', '5 Fe^2+', '8 H^+'], ['1 Mn^2+', '5 Fe^3+', '4 H2O']],
+    ['MnO4^- + I^- -> MnO2 + I2', 'basic', ['2 MnO4^-', '6 I^-', '4 H2O'], ['2 MnO2', '3 I2', '8 OH^-']],
+    ['Cr2O7^2- + Fe^2+ -> Cr^3+ + Fe^3+', 'acidic', ['1 Cr2O7^2-', '6 Fe^2+', '14 H^+'], ['2 Cr^3+', '6 Fe^3+', '7 H2O']],
+    ['Cr2O7^2- + Fe^2+ -> Cr^3+ + Fe^3+', 'basic', ['1 Cr2O7^2-', '6 Fe^2+', '7 H2O'], ['2 Cr^3+', '6 Fe^3+', '14 OH^-']],
+    ['Cl2 + OH^- -> Cl^- + ClO3^- + H2O', 'basic', ['3 Cl2', '6 OH^-'], ['5 Cl^-', '1 ClO3^-', '3 H2O']],
+    ['Cu + NO3^- -> Cu^2+ + NO2', 'acidic', ['1 Cu', '2 NO3^-', '4 H^+'], ['1 Cu^2+', '2 NO2', '2 H2O']],
+    ['Cu + NO3^- -> Cu^2+ + NO2', 'basic', ['1 Cu', '2 NO3^-', '2 H2O'], ['1 Cu^2+', '2 NO2', '4 OH^-']],
+    ['H2O2 + MnO4^- -> O2 + Mn^2+', 'acidic', ['5 H2O2', '2 MnO4^-', '6 H^+'], ['5 O2', '2 Mn^2+', '8 H2O']],
+    ['Zn + NO3^- -> Zn^2+ + NH4^+', 'acidic', ['4 Zn', '1 NO3^-', '10 H^+'], ['4 Zn^2+', '1 NH4^+', '3 H2O']],
+    // Oxygen gas that ends up as oxide in another product, or comes from
+    // it: its half is written with water, which cancels.
+    ['Fe + O2 -> Fe2O3', 'acidic', ['4 Fe', '3 O2'], ['2 Fe2O3']],
+    ['Fe + O2 -> Fe2O3', 'basic', ['4 Fe', '3 O2'], ['2 Fe2O3']],
+    ['Fe(OH)2 + O2 + H2O -> Fe(OH)3', 'basic', ['4 Fe(OH)2', '1 O2', '2 H2O'], ['4 Fe(OH)3']],
+    ['HgO -> Hg + O2', 'acidic', ['2 HgO'], ['2 Hg', '1 O2']],
+  ];
+  for (const [eq, medium, L, R] of cases) {
+    test(`${eq} (${medium})`, () => {
+      const { res } = run(eq, medium);
+      assert.deepEqual([terms(res.L), terms(res.R)], [L, R]);
+    });
+  }
+
+  test('the steps of Fe + O2 -> Fe2O3 say where the water comes from', () => {
+    const { res } = run('Fe + O2 -> Fe2O3', 'acidic');
+    const FE2O3 = 'Fe<sub>2</sub>O<sub>3</sub>';
+    assert.deepEqual(res.steps.map((s) => [s.t, s.list ?? s.h]), [
+      ['Assign oxidation numbers and find what changes',
+        `Fe: Fe 0 · ${FE2O3}: Fe +3 · ${O2}: O 0. Fe is oxidised (0 → +3); O is reduced (0 → −2). The O of ${O2} ends up ` +
+        'as oxide (O −2), which its half-reaction writes as water; that water and the hydrogen ions cancel when the ' +
+        'halves are added.'],
+      ['Oxidation half-reaction', [
+        atoms('Oxidation', `${cf(2)}Fe → ${FE2O3}`),
+        `Add 3 H₂O to the left to balance O: ${cf(2)}Fe + ${cf(3)}${WATER} → ${FE2O3}`,
+        `Add 6 H⁺ to the right to balance H: ${cf(2)}Fe + ${cf(3)}${WATER} → ${FE2O3} + ${cf(6)}${HPLUS}`,
+        `Add 6 e⁻ to the right to balance charge: ${cf(2)}Fe + ${cf(3)}${WATER} → ${FE2O3} + ${cf(6)}${HPLUS} + ${cf(6)}${E}`]],
+      ['Reduction half-reaction', [
+        atoms('Reduction', `${O2} → ${cf(2)}${WATER}`),
+        `Add 4 H⁺ to the left to balance H: ${O2} + ${cf(4)}${HPLUS} → ${cf(2)}${WATER}`,
+        `Add 4 e⁻ to the left to balance charge: ${O2} + ${cf(4)}${HPLUS} + ${cf(4)}${E} → ${cf(2)}${WATER}`]],
+      ['Make the electrons equal',
+        'Electrons lost = electrons gained = 12: multiply the oxidation half by 2 and the reduction half by 3.'],
+      ['Add the half-reactions and cancel',
+        `Electrons cancel and species on both sides are cancelled: ${cf(4)}Fe + ${cf(3)}${O2} → ${cf(2)}${FE2O3}`],
+    ]);
+  });
+});
 
 describe('halfMethod: every result balances', () => {
   for (const medium of ['acidic', 'basic']) {

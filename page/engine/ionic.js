@@ -1,0 +1,225 @@
+// Molecular equations as the ions that react: the total ionic equation, the
+// spectators and the net ionic equation, by the strong-electrolyte and
+// solubility tables of data/solubility.js; and the way back, from a net
+// ionic equation to the coefficients of the molecular one. Exact: totals
+// are BigInt.
+
+import { SOLUBILITY_RULES, STRONG_ACIDS, STRONG_BASES, WEAK_AS_WRITTEN } from '../data/solubility.js';
+import { isMixedValence, splitIons } from './ions.js';
+import { parseSpecies } from './parse.js';
+import { spKey } from './species.js';
+import { balance, nullspace, toInts } from './balance.js';
+import { bigToNum, gcdBig } from './rational.js';
+import { fText } from './notation.js';
+
+const ionsOf = (text) => text.split(' + ').map((t) => {
+  const m = /^(\d*)(.+)$/.exec(t);
+  return [parseSpecies(m[2]), m[1] ? Number(m[1]) : 1];
+});
+const ACIDS = new Map(Object.entries(STRONG_ACIDS).map(([f, t]) => [f, ionsOf(t)]));
+const BASES = new Map(Object.entries(STRONG_BASES).map(([f, t]) => [f, ionsOf(t)]));
+const WEAK = new Set(WEAK_AS_WRITTEN);
+const OXIDE_RULE = SOLUBILITY_RULES.find((r) => r.anions && r.anions.includes('O^2-'));
+
+const isWater = (sp) => sp.f === 'H2O' && sp.charge === 0;
+const STATES = new Set(['s', 'l', 'g']);
+
+// The rule that decides a salt: the first that names one of its cations
+// (H⁺ aside) or its anion. Out: { soluble, slightly, rule } or null.
+function byRules(parts) {
+  const cations = parts.filter((p) => p.side === 'cation' && p.label !== 'H^+').map((p) => p.label);
+  const anions = parts.filter((p) => p.side === 'anion').map((p) => p.label);
+  for (const r of SOLUBILITY_RULES) {
+    const names = (r.cations && cations.some((c) => r.cations.includes(c)))
+      || (r.anions && anions.some((a) => r.anions.includes(a)))
+      || (r.complexAnion && anions.some((a) => a[0] === '['));
+    if (!names) continue;
+    const slightly = cations.some((c) => (r.slightly || []).includes(c));
+    const flipped = cations.some((c) => (r.except || []).includes(c));
+    return { soluble: !slightly && r.soluble !== flipped, slightly, rule: r.rule };
+  }
+  return null;
+}
+
+// How one substance is written in water: { as, how, rule }, with `as` the
+// ions [[ion, count]] it is written as, or null where it stays as written.
+//   how: 'strong acid', 'strong base', 'soluble', 'slightly soluble',
+//   'insoluble', 'weak acid', 'weak', 'molecular' (no ions), 'unlisted' (a
+//   salt no rule names), 'state' (its written state keeps it), 'ion' (it is
+//   written as an ion already), 'electron';
+//   rule: the solubility rule that decided, or null.
+function inWater(sp, statesWritten) {
+  const keep = (how, rule = null) => ({ as: null, how, rule });
+  if (sp.e) return keep('electron');
+  if (sp.charge !== 0) return keep('ion');
+  if (STATES.has(sp.state) || (statesWritten && sp.state !== 'aq')) return keep('state');
+  if (WEAK.has(sp.f)) return keep('weak');
+  if (ACIDS.has(sp.f)) return { as: ACIDS.get(sp.f), how: 'strong acid', rule: null };
+  if (BASES.has(sp.f)) return { as: BASES.get(sp.f), how: 'strong base', rule: null };
+  if (isMixedValence(sp)) return keep('insoluble', OXIDE_RULE.rule);
+  const parts = splitIons(sp);
+  if (!parts) return keep('molecular');
+  if (parts.every((p) => p.side === 'anion' || p.label === 'H^+')) return keep('weak acid');
+  const r = byRules(parts);
+  if (!r) return keep('unlisted');
+  if (!r.soluble) return keep(r.slightly ? 'slightly soluble' : 'insoluble', r.rule);
+  return { as: parts.map((p) => [p.ion, p.k]), how: 'soluble', rule: r.rule };
+}
+
+// Whether the equation runs in water, where its strong electrolytes are
+// written as ions. With states written, only what is marked (aq) is in
+// water. Without, one substance on its own is heated, not dissolved
+// (NH4NO3 → N2O + 2H2O); otherwise the reactants must include water or
+// something that dissolves as ions (Na + Cl2 → NaCl makes a solid).
+function runsInWater(L, R) {
+  const all = L.concat(R);
+  if (all.some((sp) => sp.state)) return all.some((sp) => sp.state === 'aq');
+  if (L.length < 2) return false;
+  return L.some((sp) => isWater(sp) || inWater(sp, false).as);
+}
+
+const big = (c) => (c == null ? 1n : BigInt(c));
+
+// Sums terms [species, BigInt] by species identity, in order of first
+// appearance.
+function tally(T) {
+  const m = new Map();
+  for (const [sp, t] of T) {
+    const k = spKey(sp);
+    if (m.has(k)) m.get(k).t += t;
+    else m.set(k, { sp, t });
+  }
+  return m;
+}
+
+const out = (m) => [...m.values()].filter((x) => x.t > 0n).map(({ sp, t }) => [sp, bigToNum(t)]);
+const plain = (m) => [...m.values()].map(({ sp }) => [sp, null]);
+
+// The total ionic and the net ionic equation of an equation, with the
+// spectators named. Coefficients are the caller's (cl, cr) or, without
+// them, the balancer's; where there is no single balanced form the species
+// are still split and cancelled, with null for every coefficient (a
+// skeleton, for the half-reaction method to complete). Out:
+//   kind: 'molecular' (a molecular equation in water, split into ions),
+//     'ionic' (written with ions already: passed through, spectators still
+//     cancelled) or 'dry' (not in water: the net ionic equation is the
+//     equation itself);
+//   parts: [{ sp, side, as, how, rule }] for each species written (see
+//     inWater);
+//   total, net: { L, R }, terms [species, coefficient];
+//   spectators: [[species, count]], what stood on both sides and was
+//     cancelled (count null in a skeleton);
+//   scale: the molecular equation is scale times the net ionic equation
+//     plus the spectators (null in a skeleton);
+//   none: true when everything cancels, so that no reaction is left.
+export function netIonic(L, R, cl, cr) {
+  let coef = null;
+  if (cl && cr) {
+    coef = [...cl, ...cr].map(big);
+  } else {
+    try {
+      const b = balance(L, R);
+      if (b.coef) coef = b.coef.map(big);
+    } catch (err) {
+      coef = null;
+    }
+  }
+  const ionic = L.concat(R).some((sp) => sp.e || sp.charge !== 0);
+  const water = !ionic && runsInWater(L, R);
+  const kind = ionic ? 'ionic' : water ? 'molecular' : 'dry';
+  const statesWritten = L.concat(R).some((sp) => sp.state);
+  const parts = [];
+  const sideOf = (S, side, off) => {
+    const T = [];
+    S.forEach((sp, i) => {
+      const how = water ? inWater(sp, statesWritten) : { as: null, how: ionic ? (sp.e ? 'electron' : sp.charge ? 'ion' : 'molecular') : 'not in water', rule: null };
+      parts.push({ sp, side, ...how });
+      const c = coef ? coef[off + i] : 1n;
+      if (how.as) for (const [ion, k] of how.as) T.push([ion, c * BigInt(k)]);
+      else T.push([sp, c]);
+    });
+    return tally(T);
+  };
+  const tl = sideOf(L, 'L', 0);
+  const tr = sideOf(R, 'R', L.length);
+  const total = coef ? { L: out(tl), R: out(tr) } : { L: plain(tl), R: plain(tr) };
+
+  const spectators = [];
+  for (const [k, a] of tl) {
+    const b = tr.get(k);
+    if (!b) continue;
+    const m = a.t < b.t ? a.t : b.t;
+    spectators.push([a.sp, coef ? bigToNum(m) : null]);
+    if (coef) {
+      a.t -= m;
+      b.t -= m;
+    } else {
+      a.t = 0n;
+      b.t = 0n;
+    }
+  }
+  let net;
+  let scale = null;
+  if (coef) {
+    let g = 0n;
+    for (const x of [...tl.values(), ...tr.values()]) g = gcdBig(g, x.t);
+    if (g > 1n) for (const x of [...tl.values(), ...tr.values()]) x.t /= g;
+    scale = g ? bigToNum(g) : null;
+    net = { L: out(tl), R: out(tr) };
+  } else {
+    const left = (m) => [...m.values()].filter((x) => x.t > 0n).map(({ sp }) => [sp, null]);
+    net = { L: left(tl), R: left(tr) };
+  }
+  const none = !net.L.length || !net.R.length;
+  return { kind, parts, total, net, spectators, scale, none };
+}
+
+const NET_NOT_CARRIED = (sp) => `The net ionic equation holds ${fText(sp)}, which no substance of the equation as written supplies, ` +
+  'so it cannot be carried back to the molecular equation.';
+const NET_SEVERAL = 'More than one set of molecular coefficients gives this net ionic equation.';
+const NET_NONE = 'No molecular coefficients give this net ionic equation with the substances written.';
+
+// The molecular equation that a balanced net ionic equation stands for:
+// coefficients for the species of L and R (with water added to the side
+// where the net equation has it, when the equation as written lacks it) such
+// that its total ionic equation is a multiple of `net` plus spectators that
+// cancel. `net` is { L, R } or [L, R] of terms, as halfMethod and sumHalves
+// give them. Out: { L, R } as terms; throws with the reason otherwise.
+export function fromNet(L, R, net) {
+  const [NL, NR] = Array.isArray(net) ? net : [net.L, net.R];
+  const statesWritten = L.concat(R).some((sp) => sp.state);
+  const S = [...L.map((sp) => [sp, 1n]), ...R.map((sp) => [sp, -1n])];
+  const vec = (sp) => {
+    const how = sp.charge === 0 && !sp.e ? inWater(sp, statesWritten) : { as: null };
+    return tally((how.as || [[sp, 1]]).map(([ion, k]) => [ion, BigInt(k)]));
+  };
+  const vecs = S.map(([sp]) => vec(sp));
+  const d = tally([...NL.map(([sp, c]) => [sp, big(c)]), ...NR.map(([sp, c]) => [sp, -big(c)])]);
+  // What the net equation holds that no species written supplies: water
+  // joins the molecular equation on its side; anything else cannot.
+  for (const [k, { sp, t }] of d) {
+    if (vecs.some((v) => v.has(k)) || t === 0n) continue;
+    if (!isWater(sp)) throw new Error(NET_NOT_CARRIED(sp));
+    S.push([sp, t > 0n ? 1n : -1n]);
+    vecs.push(vec(sp));
+  }
+  const keys = new Set([...d.keys()]);
+  for (const v of vecs) for (const k of v.keys()) keys.add(k);
+  const n = S.length + 1;
+  const M = [...keys].map((k) => [
+    ...S.map(([, s], j) => {
+      const v = vecs[j].get(k);
+      return v ? bigToNum(s * v.t) : 0;
+    }),
+    d.has(k) ? bigToNum(-d.get(k).t) : 0,
+  ]);
+  const ns = nullspace(M, n, 1);
+  if (ns.length > 1) throw new Error(NET_SEVERAL);
+  if (!ns.length) throw new Error(NET_NONE);
+  const w = toInts(ns[0]);
+  if (!w.every((x) => x > 0)) throw new Error(NET_NONE);
+  const A = [];
+  const B = [];
+  S.forEach(([sp, s], j) => (s > 0n ? A : B).push([sp, w[j]]));
+  return { L: A, R: B };
+}
