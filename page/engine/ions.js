@@ -236,6 +236,16 @@ export const mixedValenceOf = (sp) => (isMixedValence(sp) ? MIXED.get(sp.f) : nu
 
 const big = (x) => [BigInt(x), 1n];
 
+// Whether a value the rules give for several atoms of one element can only
+// be their average: a value that is no whole number (C in C3H8, U in U3O8),
+// or a metal's value between two of its usual charges that is none of them
+// (Pb +3 in Pb2O3, which is Pb(II) and Pb(IV)).
+function isAverage(el, v, n) {
+  if (Math.abs(v - Math.round(v)) > 1e-9) return true;
+  const qs = METAL_CHARGES[el];
+  return Boolean(qs) && n > 1 && !qs.includes(v) && qs.some((q) => q < v) && qs.some((q) => q > v);
+}
+
 // Each element's atoms in one species, by site: [{ el, label, atoms, v,
 // avg }], atoms as an exact [num, den] of BigInt per formula unit, v the
 // oxidation number (a double, as oxNums gives it; null where the rules find
@@ -272,11 +282,8 @@ export function siteAtoms(sp) {
             continue;
           }
         }
-        // A value that is no whole number is an average over atoms that
-        // differ (C in C3H8, U in U3O8), which the formula alone cannot
-        // tell apart.
         const v = typeof m === 'number' ? m : null;
-        out.push({ el, label: null, atoms, v, avg: v !== null && Math.abs(v - Math.round(v)) > 1e-9 });
+        out.push({ el, label: null, atoms, v, avg: v !== null && isAverage(el, v, sp.counts[el]) });
       }
     }
   }

@@ -217,7 +217,7 @@ export const TEXTBOOK = [
   molecular('copper-oxide-sulfuric', ['acid', 'disproportionation'], 'Cu2O + H2SO4 -> Cu + CuSO4 + H2O', 'acidic',
     'Cu2O + H2SO4 -> Cu + CuSO4 + H2O', 'Cu2O + 2H^+ -> Cu + Cu^2+ + H2O', 1, [['SO4^2-', 1]], true, 1,
     [['Cu', 'Cu2O', 1, 'Cu', 0, 1], ['Cu', 'Cu2O', 1, 'Cu^2+', 2, 1]]),
-  molecular('sodium-water', ['base'], 'Na + H2O -> NaOH + H2', null,
+  molecular('sodium-water', ['base'], 'Na + H2O -> NaOH + H2', 'basic',
     '2Na + 2H2O -> 2NaOH + H2', '2Na + 2H2O -> 2Na^+ + 2OH^- + H2', 1, [], true, 2,
     [['Na', 'Na', 0, 'Na^+', 1, 2], ['H', 'H2O', 1, 'H2', 0, 2]]),
   molecular('chlorine-water', ['disproportionation'], 'Cl2 + H2O -> HCl + HClO', null,
