@@ -7,7 +7,7 @@
 import {
   ANIONS, CATIONS, LIGANDS, METAL_CHARGES, MIXED_VALENCE, MONATOMIC_ANIONS,
 } from '../data/ions.js';
-import { exactCounts, isDigit, isLower, isUpper, parseSpecies } from './parse.js';
+import { exactCounts, isDigit, isLower, isUpper, parseSpecies, ratioToDouble } from './parse.js';
 import { exactCharge } from './species.js';
 import { fmtON, oxNums } from './oxnums.js';
 
@@ -263,7 +263,8 @@ export function siteAtoms(sp) {
       for (const p of split) {
         const on = p.on || oxNums(p.ion).on;
         for (const [el, n] of Object.entries(p.ion.counts)) {
-          out.push({ el, label: p.label, atoms: big(n * p.k), v: on[el] ?? null, avg: p.avg.includes(el) });
+          const v = Number.isFinite(on[el]) ? on[el] : null;
+          out.push({ el, label: p.label, atoms: [BigInt(n) * BigInt(p.k), 1n], v, avg: p.avg.includes(el) });
         }
       }
     } else {
@@ -282,7 +283,7 @@ export function siteAtoms(sp) {
             continue;
           }
         }
-        const v = typeof m === 'number' ? m : null;
+        const v = typeof m === 'number' && Number.isFinite(m) ? m : null;
         out.push({ el, label: null, atoms, v, avg: v !== null && isAverage(el, v, sp.counts[el]) });
       }
     }
@@ -315,7 +316,7 @@ export function siteAtoms(sp) {
   return out2;
 }
 
-const toNum = ([p, q]) => (q === 1n && p <= BigInt(Number.MAX_SAFE_INTEGER) ? Number(p) : Number(p) / Number(q));
+const toNum = ([p, q]) => (q === 1n && p <= BigInt(Number.MAX_SAFE_INTEGER) ? Number(p) : ratioToDouble(p, q));
 
 // The oxidation numbers of a species by site, beside oxNums' one value per
 // element: { parts, sites }. `parts` are the ions or mixed-valence parts

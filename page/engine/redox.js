@@ -7,6 +7,7 @@
 
 import { siteAtoms, caret } from './ions.js';
 import { bigToNum, gcdBig } from './rational.js';
+import { ratioToDouble } from './parse.js';
 
 const rat = (p, q = 1n) => {
   if (q < 0n) {
@@ -31,16 +32,18 @@ const pos = (a) => a[0] > 0n;
 
 // The exact value behind a double the rules built from small whole numbers
 // (+8/3, −1/2, 18/7); null for none found.
+// A tiny value that is not 0 comes from counts past what a double holds,
+// and stands for no such fraction.
 function exactOf(v) {
   for (let d = 1; d <= 60; d++) {
     const x = v * d;
     const r = Math.round(x);
-    if (Math.abs(x - r) < 1e-9 && Number.isSafeInteger(r)) return rat(BigInt(r), BigInt(d));
+    if (Math.abs(x - r) < 1e-9 && Number.isSafeInteger(r)) return r === 0 && v !== 0 ? null : rat(BigInt(r), BigInt(d));
   }
   return null;
 }
 
-const numOf = ([p, q]) => (q === 1n ? bigToNum(p) : Number(p) / Number(q));
+const numOf = ([p, q]) => (q === 1n ? bigToNum(p) : ratioToDouble(p, q));
 const coefOf = (c) => {
   if (c == null) return [1n, 1n];
   if (typeof c === 'bigint') return [c, 1n];
@@ -212,6 +215,7 @@ export function redoxSites(L, R, cl, cr) {
     real,
     unclear: [],
     push(el, from, into, a, b, e, avg) {
+      if (cmp(a, b) === 0 || !pos(e)) return;
       const key = `${el}|${from.map(siteOf).map((s) => s.text).join()}|${into.map(siteOf).map((s) => s.text).join()}|${avg}`;
       if (found.has(key)) {
         const c = found.get(key);
