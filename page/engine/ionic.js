@@ -205,18 +205,28 @@ export function netIonic(L, R, cl, cr) {
   // H⁺, OH⁻ and water stay in the skeleton where they take part in the
   // redox change itself (the H⁺ that becomes H2, the water that H2O2
   // becomes); elsewhere the method supplies them.
-  const NL = net.L.map(([sp]) => sp);
-  const NR = net.R.map(([sp]) => sp);
-  const active = new Set();
-  if (!none) {
-    for (const c of redoxSites(NL, NR).changes) {
-      active.add(spKey(c.site.sp));
-      active.add(spKey(c.into.sp));
+  // Worked out when first asked for: only the half-reaction method needs it.
+  let core = null;
+  const coreOf = () => {
+    const NL = net.L.map(([sp]) => sp);
+    const NR = net.R.map(([sp]) => sp);
+    const active = new Set();
+    if (!none) {
+      for (const c of redoxSites(NL, NR).changes) {
+        active.add(spKey(c.site.sp));
+        active.add(spKey(c.into.sp));
+      }
     }
-  }
-  const bare = (S) => S.filter((sp) => !ADDED.has(spKey(sp)) || active.has(spKey(sp)));
-  const core = { L: bare(NL), R: bare(NR) };
-  return { kind, parts, total, net, core, spectators, scale, none };
+    const bare = (S) => S.filter((sp) => !ADDED.has(spKey(sp)) || active.has(spKey(sp)));
+    return { L: bare(NL), R: bare(NR) };
+  };
+  return {
+    kind, parts, total, net, spectators, scale, none,
+    get core() {
+      if (!core) core = coreOf();
+      return core;
+    },
+  };
 }
 
 const NET_NOT_CARRIED = (sp) => `The net ionic equation holds ${fText(sp)}, which no substance of the equation as written supplies, ` +

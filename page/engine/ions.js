@@ -8,7 +8,7 @@ import {
   ANIONS, CATIONS, LIGANDS, METAL_CHARGES, MIXED_VALENCE, MONATOMIC_ANIONS,
 } from '../data/ions.js';
 import { exactCounts, isDigit, isLower, isUpper, parseSpecies, ratioToDouble } from './parse.js';
-import { exactCharge } from './species.js';
+import { exactCharge, spKey } from './species.js';
 import { fmtON, oxNums } from './oxnums.js';
 
 // Every known ion by its formula text; O2 is both peroxide and superoxide.
@@ -196,8 +196,30 @@ function solve(parts) {
 // ion or a complex). Null for a molecule, an ion, an element, a
 // mixed-valence compound, and any formula that reads in no single way.
 export function splitIons(sp) {
+  const parts = splitOf(sp);
+  return parts && parts.map((p) => ({ ...p, avg: [...p.avg] }));
+}
+
+// The workbench reads every species again on each keystroke, and most are
+// the same as on the last: what a formula splits into, and its sites, are
+// kept by formula (and charge), a bounded number of them.
+const KEEP = 4000;
+function kept(cache, key, make) {
+  if (cache.has(key)) return cache.get(key);
+  if (cache.size >= KEEP) cache.clear();
+  const v = make();
+  cache.set(key, v);
+  return v;
+}
+const SPLITS = new Map();
+const SITES = new Map();
+
+function splitOf(sp) {
   if (sp.e || sp.charge !== 0 || MIXED.has(sp.f)) return null;
-  const f = sp.f;
+  return kept(SPLITS, sp.f, () => splitFormula(sp.f));
+}
+
+function splitFormula(f) {
   const u = units(f);
   if (!u || u.length < 2) return null;
   const n = u.length;
@@ -253,12 +275,16 @@ function isAverage(el, v, n) {
 // label ('Fe(II)'), or null where the element has one site only.
 export function siteAtoms(sp) {
   if (sp.e) return [];
+  return kept(SITES, spKey(sp), () => sitesOf(sp));
+}
+
+function sitesOf(sp) {
   const out = [];
   const mixed = mixedValenceOf(sp);
   if (mixed) {
     for (const s of mixed.sites) out.push({ el: s.el, label: s.label, atoms: big(s.n), v: s.on, avg: false });
   } else {
-    const split = splitIons(sp);
+    const split = splitOf(sp);
     if (split && split.some((p) => p.side === 'cation' && p.label !== 'H^+')) {
       for (const p of split) {
         const on = p.on || oxNums(p.ion).on;
@@ -328,7 +354,7 @@ const toNum = ([p, q]) => (q === 1n && p <= BigInt(Number.MAX_SAFE_INTEGER) ? Nu
 export function oxSites(sp) {
   if (sp.e) return null;
   const mixed = mixedValenceOf(sp);
-  const split = !mixed && splitIons(sp);
+  const split = !mixed && splitOf(sp);
   const parts = mixed
     ? mixed.sites.map((s) => ({ label: s.label, name: null, ion: null, k: s.n }))
     : split && split.some((p) => p.side === 'cation' && p.label !== 'H^+')

@@ -35,6 +35,7 @@ const pos = (a) => a[0] > 0n;
 // A tiny value that is not 0 comes from counts past what a double holds,
 // and stands for no such fraction.
 function exactOf(v) {
+  if (Number.isSafeInteger(v)) return [BigInt(v), 1n];
   for (let d = 1; d <= 60; d++) {
     const x = v * d;
     const r = Math.round(x);
@@ -56,7 +57,7 @@ const coefOf = (c) => {
 // of H2O2 goes to H2O rather than to CrO4²⁻ when both hold O at −2.
 function shared(a, b) {
   let n = 0;
-  for (const el of Object.keys(a.counts)) if (el in b.counts) n++;
+  for (const el in a.counts) if (el in b.counts) n++;
   return n;
 }
 
@@ -166,11 +167,12 @@ function compareElement(el, A, B, out) {
     const from = ra[i].sites;
     const into = rb[j].sites;
     const pairs = [];
-    for (const a of from) for (const b of into) pairs.push([a, b]);
-    pairs.sort(([a1, b1], [a2, b2]) => shared(a2.sp, b2.sp) - shared(a1.sp, b1.sp) || a1.at - a2.at || b1.at - b2.at);
+    for (const a of from) for (const b of into) pairs.push([a, b, shared(a.sp, b.sp)]);
+    pairs.sort(([a1, b1, s1], [a2, b2, s2]) => s2 - s1 || a1.at - a2.at || b1.at - b2.at);
     let left = m;
     for (const [a, b] of pairs) {
       if (!pos(left)) break;
+      if (!pos(capA.get(a)) || !pos(capB.get(b))) continue;
       const k = minR(left, minR(capA.get(a), capB.get(b)));
       if (!pos(k)) continue;
       capA.set(a, sub(capA.get(a), k));
