@@ -1,90 +1,39 @@
-// The chemical elements H to Rn, by atomic number, with Pauling
-// electronegativity (none for He, Ne and Ar).
-export const ELS = [
-  {"s": "H", "n": "Hydrogen", "m": "Nonmetal", "Z": 1, "en": 2.2},
-  {"s": "He", "n": "Helium", "m": "Nonmetal", "Z": 2, "en": null},
-  {"s": "Li", "n": "Lithium", "m": "Metal", "Z": 3, "en": 0.98},
-  {"s": "Be", "n": "Beryllium", "m": "Metal", "Z": 4, "en": 1.57},
-  {"s": "B", "n": "Boron", "m": "Metalloid", "Z": 5, "en": 2.04},
-  {"s": "C", "n": "Carbon", "m": "Nonmetal", "Z": 6, "en": 2.55},
-  {"s": "N", "n": "Nitrogen", "m": "Nonmetal", "Z": 7, "en": 3.04},
-  {"s": "O", "n": "Oxygen", "m": "Nonmetal", "Z": 8, "en": 3.44},
-  {"s": "F", "n": "Fluorine", "m": "Nonmetal", "Z": 9, "en": 3.98},
-  {"s": "Ne", "n": "Neon", "m": "Nonmetal", "Z": 10, "en": null},
-  {"s": "Na", "n": "Sodium", "m": "Metal", "Z": 11, "en": 0.93},
-  {"s": "Mg", "n": "Magnesium", "m": "Metal", "Z": 12, "en": 1.31},
-  {"s": "Al", "n": "Aluminum", "m": "Metal", "Z": 13, "en": 1.61},
-  {"s": "Si", "n": "Silicon", "m": "Metalloid", "Z": 14, "en": 1.9},
-  {"s": "P", "n": "Phosphorus", "m": "Nonmetal", "Z": 15, "en": 2.19},
-  {"s": "S", "n": "Sulfur", "m": "Nonmetal", "Z": 16, "en": 2.58},
-  {"s": "Cl", "n": "Chlorine", "m": "Nonmetal", "Z": 17, "en": 3.16},
-  {"s": "Ar", "n": "Argon", "m": "Nonmetal", "Z": 18, "en": null},
-  {"s": "K", "n": "Potassium", "m": "Metal", "Z": 19, "en": 0.82},
-  {"s": "Ca", "n": "Calcium", "m": "Metal", "Z": 20, "en": 1.0},
-  {"s": "Sc", "n": "Scandium", "m": "Metal", "Z": 21, "en": 1.36},
-  {"s": "Ti", "n": "Titanium", "m": "Metal", "Z": 22, "en": 1.54},
-  {"s": "V", "n": "Vanadium", "m": "Metal", "Z": 23, "en": 1.63},
-  {"s": "Cr", "n": "Chromium", "m": "Metal", "Z": 24, "en": 1.66},
-  {"s": "Mn", "n": "Manganese", "m": "Metal", "Z": 25, "en": 1.55},
-  {"s": "Fe", "n": "Iron", "m": "Metal", "Z": 26, "en": 1.83},
-  {"s": "Co", "n": "Cobalt", "m": "Metal", "Z": 27, "en": 1.88},
-  {"s": "Ni", "n": "Nickel", "m": "Metal", "Z": 28, "en": 1.91},
-  {"s": "Cu", "n": "Copper", "m": "Metal", "Z": 29, "en": 1.9},
-  {"s": "Zn", "n": "Zinc", "m": "Metal", "Z": 30, "en": 1.65},
-  {"s": "Ga", "n": "Gallium", "m": "Metal", "Z": 31, "en": 1.81},
-  {"s": "Ge", "n": "Germanium", "m": "Metalloid", "Z": 32, "en": 2.01},
-  {"s": "As", "n": "Arsenic", "m": "Metalloid", "Z": 33, "en": 2.18},
-  {"s": "Se", "n": "Selenium", "m": "Nonmetal", "Z": 34, "en": 2.55},
-  {"s": "Br", "n": "Bromine", "m": "Nonmetal", "Z": 35, "en": 2.96},
-  {"s": "Kr", "n": "Krypton", "m": "Nonmetal", "Z": 36, "en": 3.0},
-  {"s": "Rb", "n": "Rubidium", "m": "Metal", "Z": 37, "en": 0.82},
-  {"s": "Sr", "n": "Strontium", "m": "Metal", "Z": 38, "en": 0.95},
-  {"s": "Y", "n": "Yttrium", "m": "Metal", "Z": 39, "en": 1.22},
-  {"s": "Zr", "n": "Zirconium", "m": "Metal", "Z": 40, "en": 1.33},
-  {"s": "Nb", "n": "Niobium", "m": "Metal", "Z": 41, "en": 1.6},
-  {"s": "Mo", "n": "Molybdenum", "m": "Metal", "Z": 42, "en": 2.16},
-  {"s": "Tc", "n": "Technetium", "m": "Metal", "Z": 43, "en": 1.9},
-  {"s": "Ru", "n": "Ruthenium", "m": "Metal", "Z": 44, "en": 2.2},
-  {"s": "Rh", "n": "Rhodium", "m": "Metal", "Z": 45, "en": 2.28},
-  {"s": "Pd", "n": "Palladium", "m": "Metal", "Z": 46, "en": 2.2},
-  {"s": "Ag", "n": "Silver", "m": "Metal", "Z": 47, "en": 1.93},
-  {"s": "Cd", "n": "Cadmium", "m": "Metal", "Z": 48, "en": 1.69},
-  {"s": "In", "n": "Indium", "m": "Metal", "Z": 49, "en": 1.78},
-  {"s": "Sn", "n": "Tin", "m": "Metal", "Z": 50, "en": 1.96},
-  {"s": "Sb", "n": "Antimony", "m": "Metalloid", "Z": 51, "en": 2.05},
-  {"s": "Te", "n": "Tellurium", "m": "Metalloid", "Z": 52, "en": 2.1},
-  {"s": "I", "n": "Iodine", "m": "Nonmetal", "Z": 53, "en": 2.66},
-  {"s": "Xe", "n": "Xenon", "m": "Nonmetal", "Z": 54, "en": 2.6},
-  {"s": "Cs", "n": "Cesium", "m": "Metal", "Z": 55, "en": 0.79},
-  {"s": "Ba", "n": "Barium", "m": "Metal", "Z": 56, "en": 0.89},
-  {"s": "La", "n": "Lanthanum", "m": "Metal", "Z": 57, "en": 1.1},
-  {"s": "Ce", "n": "Cerium", "m": "Metal", "Z": 58, "en": 1.12},
-  {"s": "Pr", "n": "Praseodymium", "m": "Metal", "Z": 59, "en": 1.13},
-  {"s": "Nd", "n": "Neodymium", "m": "Metal", "Z": 60, "en": 1.14},
-  {"s": "Pm", "n": "Promethium", "m": "Metal", "Z": 61, "en": 1.13},
-  {"s": "Sm", "n": "Samarium", "m": "Metal", "Z": 62, "en": 1.17},
-  {"s": "Eu", "n": "Europium", "m": "Metal", "Z": 63, "en": 1.2},
-  {"s": "Gd", "n": "Gadolinium", "m": "Metal", "Z": 64, "en": 1.2},
-  {"s": "Tb", "n": "Terbium", "m": "Metal", "Z": 65, "en": 1.1},
-  {"s": "Dy", "n": "Dysprosium", "m": "Metal", "Z": 66, "en": 1.22},
-  {"s": "Ho", "n": "Holmium", "m": "Metal", "Z": 67, "en": 1.23},
-  {"s": "Er", "n": "Erbium", "m": "Metal", "Z": 68, "en": 1.24},
-  {"s": "Tm", "n": "Thulium", "m": "Metal", "Z": 69, "en": 1.25},
-  {"s": "Yb", "n": "Ytterbium", "m": "Metal", "Z": 70, "en": 1.1},
-  {"s": "Lu", "n": "Lutetium", "m": "Metal", "Z": 71, "en": 1.27},
-  {"s": "Hf", "n": "Hafnium", "m": "Metal", "Z": 72, "en": 1.3},
-  {"s": "Ta", "n": "Tantalum", "m": "Metal", "Z": 73, "en": 1.5},
-  {"s": "W", "n": "Tungsten", "m": "Metal", "Z": 74, "en": 2.36},
-  {"s": "Re", "n": "Rhenium", "m": "Metal", "Z": 75, "en": 1.9},
-  {"s": "Os", "n": "Osmium", "m": "Metal", "Z": 76, "en": 2.2},
-  {"s": "Ir", "n": "Iridium", "m": "Metal", "Z": 77, "en": 2.2},
-  {"s": "Pt", "n": "Platinum", "m": "Metal", "Z": 78, "en": 2.28},
-  {"s": "Au", "n": "Gold", "m": "Metal", "Z": 79, "en": 2.54},
-  {"s": "Hg", "n": "Mercury", "m": "Metal", "Z": 80, "en": 2.0},
-  {"s": "Tl", "n": "Thallium", "m": "Metal", "Z": 81, "en": 1.62},
-  {"s": "Pb", "n": "Lead", "m": "Metal", "Z": 82, "en": 2.33},
-  {"s": "Bi", "n": "Bismuth", "m": "Metal", "Z": 83, "en": 2.02},
-  {"s": "Po", "n": "Polonium", "m": "Metal", "Z": 84, "en": 2.0},
-  {"s": "At", "n": "Astatine", "m": "Nonmetal", "Z": 85, "en": 2.2},
-  {"s": "Rn", "n": "Radon", "m": "Nonmetal", "Z": 86, "en": 2.2}
+// The chemical elements H to Rn, in order of atomic number (Z): symbol,
+// name, category and Pauling electronegativity (none for He, Ne and Ar),
+// written as columns, one entry per element.
+const words = (text) => text.trim().split(/\s+/);
+
+const SYMBOLS = words(`
+  H He Li Be B C N O F Ne Na Mg Al Si P S Cl Ar K Ca Sc Ti V Cr Mn Fe Co Ni Cu Zn Ga Ge As Se Br
+  Kr Rb Sr Y Zr Nb Mo Tc Ru Rh Pd Ag Cd In Sn Sb Te I Xe Cs Ba La Ce Pr Nd Pm Sm Eu Gd Tb Dy Ho
+  Er Tm Yb Lu Hf Ta W Re Os Ir Pt Au Hg Tl Pb Bi Po At Rn
+`);
+
+const NAMES = words(`
+  Hydrogen Helium Lithium Beryllium Boron Carbon Nitrogen Oxygen Fluorine Neon Sodium Magnesium
+  Aluminum Silicon Phosphorus Sulfur Chlorine Argon Potassium Calcium Scandium Titanium Vanadium
+  Chromium Manganese Iron Cobalt Nickel Copper Zinc Gallium Germanium Arsenic Selenium Bromine
+  Krypton Rubidium Strontium Yttrium Zirconium Niobium Molybdenum Technetium Ruthenium Rhodium
+  Palladium Silver Cadmium Indium Tin Antimony Tellurium Iodine Xenon Cesium Barium Lanthanum
+  Cerium Praseodymium Neodymium Promethium Samarium Europium Gadolinium Terbium Dysprosium
+  Holmium Erbium Thulium Ytterbium Lutetium Hafnium Tantalum Tungsten Rhenium Osmium Iridium
+  Platinum Gold Mercury Thallium Lead Bismuth Polonium Astatine Radon
+`);
+
+// The category of each element, by its index in CATEGORIES.
+const CATEGORIES = ['Nonmetal', 'Metal', 'Metalloid'];
+const KINDS = '0011200000111200001111111111111220001111111'
+  + '1111111220011111111111111111111111111111100';
+
+const EN = [
+  2.2, null, 0.98, 1.57, 2.04, 2.55, 3.04, 3.44, 3.98, null, 0.93, 1.31, 1.61, 1.9, 2.19, 2.58,
+  3.16, null, 0.82, 1, 1.36, 1.54, 1.63, 1.66, 1.55, 1.83, 1.88, 1.91, 1.9, 1.65, 1.81, 2.01,
+  2.18, 2.55, 2.96, 3, 0.82, 0.95, 1.22, 1.33, 1.6, 2.16, 1.9, 2.2, 2.28, 2.2, 1.93, 1.69, 1.78,
+  1.96, 2.05, 2.1, 2.66, 2.6, 0.79, 0.89, 1.1, 1.12, 1.13, 1.14, 1.13, 1.17, 1.2, 1.2, 1.1, 1.22,
+  1.23, 1.24, 1.25, 1.1, 1.27, 1.3, 1.5, 2.36, 1.9, 2.2, 2.2, 2.28, 2.54, 2, 1.62, 2.33, 2.02, 2,
+  2.2, 2.2,
 ];
+
+export const ELS = SYMBOLS.map((s, i) => ({
+  s, n: NAMES[i], m: CATEGORIES[KINDS[i]], Z: i + 1, en: EN[i],
+}));

@@ -13,6 +13,7 @@ import { sumHalves } from './sum.js';
 import { electrode } from './electrode.js';
 import { forms, judge, redoxOf, whyNot } from './explain.js';
 import { spKey } from './species.js';
+import { analyse } from './workbench.js';
 import { oxSites, splitIons } from './ions.js';
 import { fromNet, netIonic } from './ionic.js';
 import { redoxSites } from './redox.js';
@@ -22,5 +23,6 @@ export const BAL = checked({
   halfMethod, fHTML, spHTML, hh, gcd, lcm,
   coefs, sumHalves, electrode,
   judge, whyNot, forms, redoxOf, fText, spKey,
+  analyse,
   splitIons, oxSites, netIonic, redoxSites, fromNet,
 });

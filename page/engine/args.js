@@ -49,6 +49,7 @@ const ARGS = {
   redoxOf: [LIST, LIST, ...COEFS],
   fText: [SPECIES],
   spKey: [SPECIES],
+  analyse: [['a text', (x) => typeof x === 'string'], ANY],
   splitIons: [SPECIES],
   oxSites: [SPECIES],
   netIonic: [LIST, LIST, ...COEFS],

@@ -493,15 +493,22 @@ export function parseEquation(eq) {
   return readEquation(eq, null);
 }
 
-// The written coefficient of every term, aligned with parseEquation's lists:
-// a whole number (a BigInt past 2^53), or null where none is written.
-export function coefs(eq) {
+// One reading of an equation: its species and, aligned with them, the
+// coefficient written before each, a whole number (a BigInt past 2^53) or
+// null where none is written.
+export function readWritten(eq) {
   const digits = { L: [], R: [] };
-  readEquation(eq, digits);
+  const { L, R } = readEquation(eq, digits);
   const whole = (d) => {
     if (!d) return null;
     const n = Number(d);
     return Number.isSafeInteger(n) ? n : BigInt(d);
   };
-  return { L: digits.L.map(whole), R: digits.R.map(whole) };
+  return { L, R, cl: digits.L.map(whole), cr: digits.R.map(whole) };
+}
+
+// The written coefficients alone, as readWritten gives them.
+export function coefs(eq) {
+  const { cl, cr } = readWritten(eq);
+  return { L: cl, R: cr };
 }

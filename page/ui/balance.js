@@ -11,13 +11,6 @@ function esc(s) {
   return String(s).replace(/[&<>"']/g, (c) => `&#${c.charCodeAt(0)};`);
 }
 
-// Beyond these the page would spend seconds on one keystroke: the reader
-// is linear, but the half-reaction pairs grow with the square of the
-// species, and exact elimination with the square of the rows (elements and
-// charge) times the species, its fractions growing as it goes.
-const BQ_MAX_TEXT = 102400;
-const BQ_MAX_SPECIES = 100;
-const BQ_MAX_WORK = 6000;
 // Species drawn in "How the text was read" before the rest is counted.
 const BQ_SHOWN = 200;
 
@@ -64,44 +57,23 @@ function readAs(L, R) {
 
 // The result: the balanced equation, the independent reactions, the
 // completion by the half-reaction method, or why there is none.
-function resultOf(L, R, medium) {
+function resultHTML(L, R, res, medium) {
+  if (res.kind === 'balanced') return `<p class="beq">${eqOf(res.L, res.R)}</p>`;
+  if (res.kind === 'completed') {
+    return `<p class="beq">${eqOf(res.L, res.R)}</p>`
+      + `<p class="note2">Completed in ${medium} solution by the half-reaction method (its steps are below).</p>`;
+  }
+  if (res.kind === 'multi') {
+    let h = `<p>There is no single balanced form: the balanced forms make a family of dimension ${res.dim}. `;
+    h += res.forms ? `Every balanced form is a combination of these ${res.dim} independent reactions:</p>`
+      + `<ol class="steps">${res.forms.map((f) => `<li>${eqOf(f.L, f.R)}</li>`).join('')}</ol>`
+      : 'That is too many independent reactions to list here; check whether some substances should be left out.</p>';
+    return h;
+  }
   const sp = L.concat(R);
   const name = (j) => B.fHTML(sp[j]);
-  let bal;
-  try {
-    bal = B.balance(L, R);
-  } catch (err) {
-    bal = err;
-  }
-  if (bal.coef) {
-    const T = (S, off) => S.map((s, i) => [s, bal.coef[off + i]]);
-    return { A: T(L, 0), Bt: T(R, L.length), h: `<p class="beq">${B.eqHTML(L, R, bal.coef.slice(0, L.length), bal.coef.slice(L.length))}</p>` };
-  }
-  if (bal.multi) {
-    const fs = B.forms(L, R);
-    let h = `<p>There is no single balanced form: the balanced forms make a family of dimension ${bal.dim}. `;
-    h += fs ? `Every balanced form is a combination of these ${bal.dim} independent reactions:</p>`
-      + `<ol class="steps">${fs.map((f) => `<li>${eqOf(f.L, f.R)}</li>`).join('')}</ol>`
-      : 'That is too many independent reactions to list here; check whether some substances should be left out.</p>';
-    return { h };
-  }
-  // A skeleton that lacks water, H⁺, OH⁻ or electrons: the half-reaction
-  // method supplies them.
-  let hm = null;
-  try {
-    hm = B.halfMethod(L, R, medium);
-  } catch (err) {
-    hm = null;
-  }
-  if (hm) {
-    return {
-      A: hm.L, Bt: hm.R, hm,
-      h: `<p class="beq">${eqOf(hm.L, hm.R)}</p>`
-        + `<p class="note2">Completed in ${medium} solution by the half-reaction method (its steps are below).</p>`,
-    };
-  }
-  let h = `<p class="badt">${esc(bal.message)}</p>`;
-  const why = B.whyNot(L, R);
+  const why = res.why;
+  let h = `<p class="badt">${esc(res.message)}</p>`;
   const tips = [];
   if (why && why.kind === 'side') {
     for (const { el, side } of why.side) {
@@ -130,14 +102,11 @@ function resultOf(L, R, medium) {
     if (why.moved) tips.push(`Written that way: ${eqOf(why.moved.L, why.moved.R)}`);
   }
   if (tips.length) h += `<ul class="steps">${tips.map((t) => `<li>${t}</li>`).join('')}</ul>`;
-  return { h };
+  return h;
 }
 
 // The learner's own coefficients, when the text carries any.
-function ownCheck(text, L, R) {
-  const own = B.coefs(text);
-  if (![...own.L, ...own.R].some((c) => c != null)) return '';
-  const j = B.judge(L, R, own.L, own.R);
+function ownHTML(j) {
   if (j.ok) {
     const more = j.g > 1 ? ` They are not the smallest, though: all share a factor of ${j.g}; divide by ${j.g}.` : '';
     return `<p class="okt">Your coefficients balance.${more}</p>`;
@@ -147,16 +116,14 @@ function ownCheck(text, L, R) {
   return `<p class="badt">Your coefficients do not balance:</p><ul class="steps">${rows}</ul>`;
 }
 
-function checkTable(A, Bt) {
-  const rows = B.atomTable(A.map((t) => t[0]), Bt.map((t) => t[0]), A.map((t) => t[1]), Bt.map((t) => t[1]));
+function checkTable(rows) {
   return '<h3>Check: atoms and charge</h3><table class="kvt"><tr><th>Element</th><th>Left</th><th>Right</th></tr>'
     + rows.map(([label, a, b]) => `<tr><td>${label === 'charge' ? 'Charge' : label}</td><td>${num(a)}</td><td>${num(b)}</td></tr>`).join('')
     + '</table>';
 }
 
 function oxPart(species, rx, shownElectrons) {
-  const rows = species.map((sp) => {
-    const r = B.oxNums(sp);
+  const rows = species.map(({ sp, ox: r }) => {
     const vals = Object.keys(sp.counts).map((el) => `${el} ${B.fmtON(r.on[el])}`).join(', ');
     const how = r.how.length ? `<ul>${r.how.map((s) => `<li>${esc(s)}</li>`).join('')}</ul>` : '<p class="muted small">No rule gives a value here.</p>';
     return `<details><summary>${B.fHTML(sp)}: ${vals}</summary>${how}</details>`;
@@ -177,69 +144,44 @@ function oxPart(species, rx, shownElectrons) {
   return `<h3>Oxidation numbers</h3>${rows}<p>${s}</p>`;
 }
 
-function halfPart(L, R, medium, done) {
-  let hm = done;
-  let h = `<h3>Half-reaction method (${medium} solution)</h3>`;
-  if (!hm) {
-    try {
-      hm = B.halfMethod(L, R, medium);
-    } catch (err) {
-      return `${h}<p class="badt">${esc(err.message)}</p>`;
-    }
-  }
-  h += '<ol class="steps">' + hm.steps.map((st) => `<li><b>${st.t}</b>: `
-    + (st.list ? `<ul>${st.list.map((x) => `<li>${x}</li>`).join('')}</ul>` : st.h) + '</li>').join('') + '</ol>';
-  return `${h}<p id="bHalfEq" class="beq">${eqOf(hm.L, hm.R)}</p>`;
+function halfPart(half, medium) {
+  const h = `<h3>Half-reaction method (${medium} solution)</h3>`;
+  if (!half.method) return `${h}<p class="badt">${esc(half.message)}</p>`;
+  const hm = half.method;
+  const steps = hm.steps.map((st) => `<li><b>${st.t}</b>: `
+    + (st.list ? `<ul>${st.list.map((x) => `<li>${x}</li>`).join('')}</ul>` : st.h) + '</li>').join('');
+  return `${h}<ol class="steps">${steps}</ol><p id="bHalfEq" class="beq">${eqOf(hm.L, hm.R)}</p>`;
 }
 
 function workbench() {
   const text = $('#bq').value;
-  const medium = $('#bm').value === 'basic' ? 'basic' : 'acidic';
   const out = $('#bOut');
-  if (!text.trim()) {
+  const a = B.analyse(text, $('#bm').value);
+  if (a.kind === 'empty') {
     out.innerHTML = '';
     return;
   }
-  if (text.length > BQ_MAX_TEXT) {
-    out.innerHTML = `<p class="badt">This text is too large to work through here: ${text.length} characters, and the workbench takes up to ${BQ_MAX_TEXT}.</p>`;
+  if (a.kind === 'too large' && !a.read) {
+    out.innerHTML = `<p class="badt">This text is too large to work through here: ${a.chars} characters, and the workbench takes up to ${a.most}.</p>`;
     return;
   }
-  let eq;
-  try {
-    eq = B.parseEquation(text);
-  } catch (err) {
-    out.innerHTML = `<div id="bEq">${readFail(text, err)}</div>`;
+  if (a.kind === 'unread') {
+    out.innerHTML = `<div id="bEq">${readFail(text, a)}</div>`;
     return;
   }
-  const { L, R } = eq;
+  const { L, R } = a.read;
   let h = readAs(L, R);
-  const n = L.length + R.length;
-  const els = new Set(L.concat(R).flatMap((sp) => Object.keys(sp.counts))).size;
-  const rows = els + (L.concat(R).some((sp) => sp.charge) ? 1 : 0);
-  if (n > BQ_MAX_SPECIES || rows * rows * n > BQ_MAX_WORK) {
-    const why = n > BQ_MAX_SPECIES ? `${n} species, and the workbench takes up to ${BQ_MAX_SPECIES}`
-      : `${n} species with ${els} elements between them`;
+  if (a.kind === 'too large') {
+    const why = a.most ? `${a.species} species, and the workbench takes up to ${a.most}`
+      : `${a.species} species with ${a.elements} elements between them`;
     out.innerHTML = `${h}<div id="bEq"><p class="badt">This equation is too large to work through here (${why}).</p></div>`;
     return;
   }
-  const res = resultOf(L, R, medium);
-  h += `<h3>Result</h3><div id="bEq">${res.h}</div>`;
-  const own = ownCheck(text, L, R);
-  if (own) h += `<div id="bYou">${own}</div>`;
-  if (res.A) h += `<div id="bChk">${checkTable(res.A, res.Bt)}</div>`;
-
-  const shown = [];
-  const seen = new Set();
-  for (const sp of [...L, ...R, ...(res.A || []).map((t) => t[0]), ...(res.Bt || []).map((t) => t[0])]) {
-    if (sp.e || seen.has(B.spKey(sp))) continue;
-    seen.add(B.spKey(sp));
-    shown.push(sp);
-  }
-  const rx = res.A
-    ? B.redoxOf(res.A.map((t) => t[0]), res.Bt.map((t) => t[0]), res.A.map((t) => t[1]), res.Bt.map((t) => t[1]))
-    : B.redoxOf(L, R);
-  if (shown.length) h += `<div id="bOx">${oxPart(shown, rx, L.concat(R).some((sp) => sp.e))}</div>`;
-  if (rx.ox.length || rx.red.length) h += `<div id="bHalf">${halfPart(L, R, medium, res.hm)}</div>`;
+  h += `<h3>Result</h3><div id="bEq">${resultHTML(L, R, a.result, a.medium)}</div>`;
+  if (a.own) h += `<div id="bYou">${ownHTML(a.own)}</div>`;
+  if (a.table) h += `<div id="bChk">${checkTable(a.table)}</div>`;
+  if (a.species.length) h += `<div id="bOx">${oxPart(a.species, a.redox, a.halfReaction)}</div>`;
+  if (a.half) h += `<div id="bHalf">${halfPart(a.half, a.medium)}</div>`;
   out.innerHTML = h;
 }
 

@@ -18,11 +18,11 @@ const show = (T) => T.map(([sp, c]) => `${c} ${sp.f}${sp.charge ? (sp.charge > 0
 const brief = (s) => ({ L: show(s.L), R: show(s.R), n: s.n, ka: s.ka, kb: s.kb });
 
 describe('the engine object', () => {
-  test('the thirteen operations in their order, then coefs, sumHalves and electrode, then the workbench\'s four, then fText and spKey, then the ionic and by-site five', () => {
+  test('the thirteen operations in their order, then coefs, sumHalves and electrode, then the workbench\'s four, then fText and spKey, then analyse, then the ionic and by-site five', () => {
     assert.deepEqual(Object.keys(BAL), [
       'parseEquation', 'parseSpecies', 'balance', 'eqHTML', 'atomTable', 'oxNums', 'fmtON', 'halfMethod',
       'fHTML', 'spHTML', 'hh', 'gcd', 'lcm', 'coefs', 'sumHalves', 'electrode', 'judge', 'whyNot', 'forms', 'redoxOf',
-      'fText', 'spKey', 'splitIons', 'oxSites', 'netIonic', 'redoxSites', 'fromNet',
+      'fText', 'spKey', 'analyse', 'splitIons', 'oxSites', 'netIonic', 'redoxSites', 'fromNet',
     ]);
   });
 });
