@@ -64,7 +64,7 @@ function inWater(sp, statesWritten) {
   if (isMixedValence(sp)) return keep('insoluble', OXIDE_RULE.rule);
   const parts = splitIons(sp);
   if (!parts) return keep(Object.keys(sp.counts).length === 1 ? 'element' : 'molecular');
-  if (parts.every((p) => p.side === 'anion' || p.label === 'H^+')) return keep('weak acid');
+  if (parts.every((p) => p.side !== 'cation' || p.label === 'H^+')) return keep('weak acid');
   const r = byRules(parts);
   if (!r) return keep('unlisted');
   if (!r.soluble) return keep(r.slightly ? 'slightly soluble' : 'insoluble', r.rule);

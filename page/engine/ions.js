@@ -23,6 +23,7 @@ for (const row of [...ANIONS, ...MONATOMIC_ANIONS]) enter(row, 'anion');
 for (const row of CATIONS) enter(row, 'cation');
 
 const MIXED = new Map(MIXED_VALENCE.map((m) => [m.f, m]));
+const WATER = parseSpecies('H2O');
 const LIGAND = new Map(LIGANDS.map((l) => [l.f, l.charge]));
 
 // An acid's H⁺ with these would be water, hydrogen peroxide or a hydride,
@@ -191,7 +192,8 @@ function solve(parts) {
 
 // A neutral compound as its ions, cations first: K2Cr2O7 as 2K⁺ + Cr2O7²⁻,
 // NH4NO3 as NH4⁺ + NO3⁻, Fe4[Fe(CN)6]3 as 4Fe³⁺ + 3[Fe(CN)6]⁴⁻, an acid
-// as H⁺ and its anion. Each part: { ion, label, name, k, side, on, avg },
+// as H⁺ and its anion, a hydrate with its water last (side 'water').
+// Each part: { ion, label, name, k, side, on, avg },
 // with `on` and `avg` as the ion table gives them (null and [] for a metal
 // ion or a complex). Null for a molecule, an ion, an element, a
 // mixed-valence compound, and any formula that reads in no single way.
@@ -216,7 +218,19 @@ const SITES = new Map();
 
 function splitOf(sp) {
   if (sp.e || sp.charge !== 0 || MIXED.has(sp.f)) return null;
-  return kept(SPLITS, sp.f, () => splitFormula(sp.f));
+  return kept(SPLITS, sp.f, () => {
+    // A hydrate is its salt and its water of crystallisation:
+    // CuSO4·5H2O dissolves as Cu²⁺ + SO4²⁻ + 5H2O.
+    const [base, ...dots] = sp.f.split('.');
+    const water = [];
+    for (const d of dots) {
+      const m = /^(\d*)H2O$/.exec(d);
+      if (!m) return null;
+      water.push({ ion: WATER, label: 'H2O', name: 'water of crystallisation', k: m[1] ? Number(m[1]) : 1, side: 'water', on: null, avg: [] });
+    }
+    const parts = splitFormula(base);
+    return parts && (water.length ? [...parts, ...water] : parts);
+  });
 }
 
 function splitFormula(f) {

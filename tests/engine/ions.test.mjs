@@ -34,6 +34,8 @@ describe('splitIons', () => {
     // Fe3+ with [Fe(CN)6]4- is neutral.
     ['Fe4[Fe(CN)6]3', '4Fe^3+ + 3[Fe(CN)6]^4-'],
     ['K4Fe(CN)6', '4K^+ + Fe^2+ + 6CN^-'],
+    ['CuSO4·5H2O', 'Cu^2+ + SO4^2- + 5H2O'],
+    ['CaSO4·0.5H2O', null],
     // Not ionic compounds, or not in one way.
     ['H2O', null], ['H2O2', null], ['NH3', null], ['CO2', null], ['C2H5OH', null], ['Cu', null],
     ['SO4^2-', null], ['Fe3O4', null], ['U3O8', null],
@@ -103,6 +105,8 @@ describe('netIonic: the solubility rules and their exceptions', () => {
     ['NH4OH + HCl -> NH4Cl + H2O', 'NH4OH + H^+ -> NH4^+ + H2O', '1Cl^-', 'weak strong acid soluble molecular'],
     ['HF + KOH -> KF + H2O', 'HF + OH^- -> F^- + H2O', '1K^+', 'weak acid strong base soluble molecular'],
     ['Cu + AgNO3 -> Cu(NO3)2 + Ag', 'Cu + 2Ag^+ -> Cu^2+ + 2Ag', '2NO3^-', 'element soluble soluble element'],
+    // A hydrate's water joins the water the equation holds.
+    ['CuSO4·5H2O + Fe -> FeSO4 + Cu + H2O', 'Cu^2+ + Fe -> Fe^2+ + Cu', '1SO4^2- 5H2O', 'soluble element soluble element molecular'],
     // A written state wins: a solid stays a solid.
     ['NaCl(s) + AgNO3(aq) -> AgCl(s) + NaNO3(aq)', 'NaCl + Ag^+ -> AgCl + Na^+', '1NO3^-', 'state soluble state soluble'],
     ['Ca(OH)2(s) + HCl(aq) -> CaCl2(aq) + H2O(l)', 'Ca(OH)2 + 2H^+ -> Ca^2+ + 2H2O', '2Cl^-', 'state strong acid soluble state'],
