@@ -296,7 +296,7 @@ function sitesOf(sp) {
   const out = [];
   const mixed = mixedValenceOf(sp);
   if (mixed) {
-    for (const s of mixed.sites) out.push({ el: s.el, label: s.label, atoms: big(s.n), v: s.on, avg: false });
+    for (const s of mixed.sites) out.push({ el: s.el, label: s.label, atoms: big(s.n), v: s.on, avg: false, group: `${sp.f}/${s.label}` });
   } else {
     const split = splitOf(sp);
     if (split && split.some((p) => p.side === 'cation' && p.label !== 'H^+')) {
@@ -304,11 +304,16 @@ function sitesOf(sp) {
         const on = p.on || oxNums(p.ion).on;
         for (const [el, n] of Object.entries(p.ion.counts)) {
           const v = Number.isFinite(on[el]) ? on[el] : null;
-          out.push({ el, label: p.label, atoms: [BigInt(n) * BigInt(p.k), 1n], v, avg: p.avg.includes(el) });
+          out.push({ el, label: p.label, atoms: [BigInt(n) * BigInt(p.k), 1n], v, avg: p.avg.includes(el), group: p.label });
         }
       }
     } else {
       const r = oxNums(sp);
+      // An acid is read whole, but an average its anion's atoms hold there
+      // (the two C of acetic acid's acetate) is still only an average, and
+      // the same one as in the anion's salts.
+      const anion = split && split.find((p) => p.side === 'anion' && p.avg.length);
+      const own = caret(sp);
       for (const [el, atoms] of exactCounts(sp)) {
         const m = r.on[el];
         const vals = [...new Set(r.sets[el] || [m])];
@@ -319,12 +324,20 @@ function sitesOf(sp) {
           const n = sp.counts[el];
           const at = [[a, n * (b - m) / (b - a)], [b, n * (m - a) / (b - a)]];
           if (at.every(([, k]) => Number.isInteger(Math.round(k * 1e9) / 1e9) && k > 0)) {
-            for (const [v, k] of at) out.push({ el, label: `${el}(${fmtON(v)})`, atoms: big(Math.round(k)), v, avg: false });
+            for (const [v, k] of at) {
+              out.push({ el, label: `${el}(${fmtON(v)})`, atoms: big(Math.round(k)), v, avg: false, group: own });
+            }
             continue;
           }
         }
         const v = typeof m === 'number' && Number.isFinite(m) ? m : null;
-        out.push({ el, label: null, atoms, v, avg: v !== null && isAverage(el, v, sp.counts[el]) });
+        if (anion && anion.avg.includes(el) && !Object.keys(sp.counts).some((x) => x !== 'H' && !(x in anion.ion.counts))) {
+          out.push({ el, label: null, atoms, v, avg: true, group: anion.label });
+          continue;
+        }
+        const entry = sp.charge ? (BY_F.get(sp.f) || []).find((e) => e.sp.charge === sp.charge) : null;
+        const avg = entry ? entry.avg.includes(el) : v !== null && isAverage(el, v, sp.counts[el]);
+        out.push({ el, label: null, atoms, v, avg, group: entry ? entry.label : own });
       }
     }
   }

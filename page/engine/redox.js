@@ -77,15 +77,17 @@ function sideSites(S, cs, real, els, unknown) {
         if (pos(s.atoms) && !unknown.includes(s.el)) unknown.push(s.el);
         continue;
       }
-      out.push({ el: s.el, sp, label: s.label, atoms: mul(s.atoms, c), v: s.v, q, avg: s.avg, at: out.length });
+      out.push({ el: s.el, sp, label: s.label, atoms: mul(s.atoms, c), v: s.v, q, avg: s.avg, group: s.group, at: out.length });
     }
   });
   return out;
 }
 
 // Sites of one value are one level; an average value is a level of its own
-// per site, since two averages that agree say nothing about the atoms.
-const levelKey = (b) => (b.avg ? `~${caret(b.sp)}/${b.label}|${b.q[0]}/${b.q[1]}` : `${b.q[0]}/${b.q[1]}`);
+// per group of atoms (one ion, as acetate in acetic acid and in its salts,
+// or one species), since two averages that agree say nothing about the
+// atoms behind them.
+const levelKey = (b) => (b.avg ? `~${b.group}|${b.q[0]}/${b.q[1]}` : `${b.q[0]}/${b.q[1]}`);
 
 function levels(bs) {
   const m = new Map();

@@ -246,6 +246,11 @@ describe('redoxSites where only averages are known', () => {
     assert.equal(r.n, 2);
   });
 
+  test('one ion\'s average, in an acid and in its salt, is the same atoms and no change', () => {
+    const r = run('CH3COOH + NaOH -> CH3COONa + H2O');
+    assert.deepEqual([r.redox, r.changes, r.unclear], [false, [], []]);
+  });
+
   test('an element the rules cannot place leaves the answer open', () => {
     const { L, R } = BAL.parseEquation('Fe(C5H5)2 -> Fe + C5H5');
     const r = BAL.redoxSites(L, R);
