@@ -274,3 +274,19 @@ describe('redoxSites where only averages are known', () => {
     assert.deepEqual(r.changes.map((c) => c.e), [2n * k, 2n * k]);
   });
 });
+
+describe('the workbench record carries the ionic equations and the sites', () => {
+  const cases = [
+    // [text, medium, net ionic equation, redox by sites]
+    ['Fe3O4 + HCl -> FeCl2 + FeCl3 + H2O', 'acidic', 'Fe3O4 + 8H^+ -> Fe^2+ + 2Fe^3+ + 4H2O', false],
+    ['MnO4^- + Fe^2+ -> Mn^2+ + Fe^3+', 'acidic', 'MnO4^- + 5Fe^2+ + 8H^+ -> Mn^2+ + 5Fe^3+ + 4H2O', true],
+    ['U3O8 + H2SO4 -> UO2SO4 + U(SO4)2 + H2O', 'acidic', 'U3O8 + 8H^+ -> 2UO2^2+ + U^4+ + 4H2O', null],
+  ];
+  for (const [text, medium, net, redox] of cases) {
+    test(text, () => {
+      const a = BAL.analyse(text, medium);
+      assert.equal(eqText(a.ionic.net), net);
+      assert.equal(a.sites.redox, redox);
+    });
+  }
+});
