@@ -61,7 +61,8 @@ function timed(fn, s) {
   let out;
   try {
     const r = fn(s);
-    out = r.L ? `${r.L.length} -> ${r.R.length} species` : `species, ${Object.keys(r.counts).length} elements`;
+    out = r.L ? `${r.L.length} -> ${r.R.length} ${r.L[0]?.f ? 'species' : 'coefficients'}`
+      : `species, ${Object.keys(r.counts).length} elements`;
   } catch (err) {
     out = err.message.length > 40 ? `${err.message.slice(0, 40)}…` : err.message;
   }
@@ -80,3 +81,27 @@ for (const [name, s] of HOSTILE) {
     ` ${c.toFixed(1).padStart(7)} (as both sides)  ${out}`);
 }
 console.log(`slowest megabyte: ${worst.toFixed(1)} ms`);
+
+// Pastes of up to 100 kB into the workbench, which reads each through
+// parseEquation and coefs: nesting past 64 levels is refused at once, and
+// nesting up to it reads in time linear in the text.
+const K100 = 100 * 1024;
+const fill = (unit, head = '') => head + unit.repeat(Math.floor((K100 - head.length) / unit.length));
+const deep = (n) => `${'('.repeat(n)}H${')2'.repeat(n)}`;
+const PASTES = [
+  ['deeply nested', `${'('.repeat(K100 / 2 - 8)}H${')'.repeat(K100 / 2 - 8)} -> H2`],
+  ['deeply nested, counts', `${deep(Math.floor(K100 / 3) - 4)} -> H2`],
+  ['"[(" then H', `${fill('[(')}H -> H2`],
+  ['64 deep, repeated', `${fill(deep(64))} -> H2`],
+  ['64 deep terms', `${fill(` + ${deep(64)}`, 'H2')} -> H2`],
+  ['complexes and charges', `${fill(' + [Fe(CN)6]4- + SO4 2- + 3.5O2', 'Fe')} -> Fe^+3`],
+];
+console.log('\n100 kB pastes, CPU ms: parseEquation, coefs; and what the reading gave');
+let slowest = 0;
+for (const [name, s] of PASTES) {
+  const [a, out] = timed(BAL.parseEquation, s);
+  const [b] = timed(BAL.coefs, s);
+  slowest = Math.max(slowest, a + b);
+  console.log(`  ${name.padEnd(22)} ${a.toFixed(1).padStart(7)} ${b.toFixed(1).padStart(7)}  ${out}`);
+}
+console.log(`slowest 100 kB paste, read and its coefficients taken: ${slowest.toFixed(1)} ms (target: within 1 s)`);

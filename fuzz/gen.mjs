@@ -71,14 +71,15 @@ function itemsArb(symbols) {
   })).items;
 }
 
-// A chain of brackets hundreds or thousands deep around a small core; the
-// counts multiply down the chain, so a few levels of 2 pass 2^53.
+// A chain of brackets up to 64 deep, the most the reader takes, around a
+// small core; the counts multiply down the chain, so a few levels of 2 pass
+// 2^53.
 function deepArb(symbols) {
   return fc.record({
     k: fc.constant('deep'),
     core: fc.array(fc.record({ k: fc.constant('el'), sym: fc.constantFrom(...symbols), count: smallCount }),
       { minLength: 1, maxLength: 2 }),
-    depth: fc.integer({ min: 1, max: 3000 }),
+    depth: fc.integer({ min: 1, max: 64 }),
     open: fc.constantFrom('(', '['),
     close: fc.constantFrom(')', ']'),
     count: fc.constantFrom('', '', '1', '2', '3', '10'),
@@ -189,6 +190,8 @@ function chargeText(q, f, compact) {
       // symbol (Fe3+, SO42-), or a run of signs (NH4+, O--).
       const endsDigit = /\d$/.test(f);
       const symbol = /^[A-Z][a-z]?$/.test(f);
+      // After a bracket's count, digits and a sign are the bracket's charge.
+      if (/[)\]]\d+$/.test(f)) return `^${mag}${sign}`;
       if (mag.length === 1 && (endsDigit || symbol)) return mag + sign;
       if (m >= 1n && m <= 4n) {
         const n = Number(m);
@@ -199,10 +202,14 @@ function chargeText(q, f, compact) {
   }
 }
 
-// Writes a species out. `ctx.eq`: inside an equation, where a whole-number
-// multiplier at the start is a coefficient the reader drops; `ctx.plain`:
-// the term follows a "+" in compact mode, where it must start with an
-// uppercase letter or a bracket. Returns the text and what it must read as.
+// Whether a multiplier written at the start of a term reads as its
+// coefficient: whole digits, or digits on both sides of the point.
+const isCoefForm = (m) => m.whole !== '' && (m.sep === '' || m.frac !== '');
+
+// Writes a species out. `ctx.eq`: inside an equation, where a multiplier at
+// the start is a coefficient the reader drops; `ctx.plain`: the term follows
+// a "+" in compact mode, where it must start with an uppercase letter, a
+// bracket or a coefficient. Returns the text and what it must read as.
 export function writeSpecies(s, ctx = {}) {
   if (s.e !== undefined) {
     let e = s.e;
@@ -217,7 +224,7 @@ export function writeSpecies(s, ctx = {}) {
   const counts = new Map();
   s.parts.forEach((p, i) => {
     let mult = i === 0 ? s.lead : p.mult;
-    if (i === 0 && mult && ctx.plain && mult.sep) mult = null;
+    if (i === 0 && mult && ctx.plain && !isCoefForm(mult)) mult = null;
     const b = body(p.body, subs);
     if (i > 0) {
       text += s.dots[i - 1];
@@ -227,8 +234,8 @@ export function writeSpecies(s, ctx = {}) {
     if (mult) {
       const w = mult.sep === '' ? mult.whole : `${mult.whole}${mult.sep}${mult.frac}`;
       text += w;
-      // A leading whole number in an equation is the term's coefficient.
-      if (!(ctx.eq && i === 0 && mult.sep === '')) {
+      // A leading number in an equation is the term's coefficient.
+      if (!(ctx.eq && i === 0 && isCoefForm(mult))) {
         f += mult.sep === '' ? mult.whole : `${mult.whole},${mult.frac}`;
         k = multValue(mult);
       }
@@ -260,12 +267,14 @@ export function writeSpecies(s, ctx = {}) {
 }
 
 const wsArb = fc.constantFrom(' ', ' ', ' ', '\t', '\u00a0', '\u2003', '  ');
-const arrowArb = fc.constantFrom('->', '=>', '=', '<=>', '→', '⟶', '⇌', '⇒');
+const arrowArb = fc.constantFrom('->', '=>', '=', '==>', '<=>', '→', '⟶', '⇌', '⇒');
 
 // One term: an optional coefficient (ignored by the reader) and a species.
 function termArb(symbols) {
   return fc.record({
-    coef: fc.oneof({ arbitrary: fc.constant(''), weight: 4 }, { arbitrary: digits(1, 3), weight: 1 }, { arbitrary: digits(20, 25), weight: 1 }),
+    coef: fc.oneof({ arbitrary: fc.constant(''), weight: 4 }, { arbitrary: digits(1, 3), weight: 1 },
+      { arbitrary: digits(20, 25), weight: 1 },
+      { arbitrary: fc.constantFrom('3.5', '0,25', '7/2', '1⁄3', '½', '1½', '⅔'), weight: 1 }),
     coefWs: fc.boolean(),
     sp: fc.oneof({ arbitrary: speciesArb(symbols), weight: 6 }, { arbitrary: electronArb, weight: 1 }),
   });

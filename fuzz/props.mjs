@@ -11,6 +11,7 @@ import { residue, rat, same, show } from './exact.mjs';
 const ARROW = 'Use an arrow (->) between reactants and products.';
 const EMPTY = 'Empty formula';
 const BRACKETS = 'Unbalanced brackets';
+const TOO_DEEP = 'Brackets nest more than 64 deep; no formula needs that many.';
 const SIDES = 'Both sides need at least one substance.';
 const SAME = 'The same substances are on both sides — nothing reacts.';
 const NONE = 'No balanced form exists — check the formulas (and charges).';
@@ -28,6 +29,9 @@ function readerTemplate(msg, unknown) {
   const u = /^Unknown element "([A-Z][a-z]?)"$/.exec(msg);
   if (u) return unknown.has(u[1]);
   if (/^A number alone is not a formula: [\d.,]*\d[\d.,]*$/.test(msg)) return true;
+  const SPACE = /^A space stands between two numbers in "[^]*\d\s+\d[^]*": write a count without spaces and a charge/;
+  if (SPACE.test(msg) && msg.endsWith(' with its sign.')) return true;
+  if (/^A coefficient cannot divide by zero: \d+[/⁄]0+$/.test(msg)) return true;
   if (!msg.startsWith('Unexpected "')) return false;
   const cp = msg.codePointAt(12);
   const ch = String.fromCodePoint(cp);
@@ -40,8 +44,9 @@ const ONE_SIDE = /^([A-Z][a-z]?) appears only on the (left|right) side, so the e
 
 export function ownMessage(op, msg, unknown) {
   switch (op) {
-    case 'parseSpecies': return [EMPTY, BRACKETS].includes(msg) || readerTemplate(msg, unknown);
-    case 'parseEquation': return [ARROW, EMPTY, BRACKETS, SIDES, SAME].includes(msg) || readerTemplate(msg, unknown);
+    case 'parseSpecies': return [EMPTY, BRACKETS, TOO_DEEP].includes(msg) || readerTemplate(msg, unknown);
+    case 'parseEquation':
+      return [ARROW, EMPTY, BRACKETS, TOO_DEEP, SIDES, SAME].includes(msg) || readerTemplate(msg, unknown);
     case 'balance': return [NONE, SIGNS].includes(msg) || ONE_SIDE.test(msg);
     case 'halfMethod': return HALF.includes(msg) || HALF_ONE_SIDE.test(msg);
     default: return false;

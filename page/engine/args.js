@@ -7,6 +7,9 @@ const isSpecies = (x) => x !== null && typeof x === 'object' && typeof x.f === '
   && x.counts !== null && typeof x.counts === 'object'
   && (typeof x.charge === 'number' || typeof x.charge === 'bigint');
 const isCoef = (c) => c == null || typeof c === 'number' || typeof c === 'bigint';
+// The learner's own coefficients may be fractions, as coefs gives them.
+const isOwnCoef = (c) => isCoef(c) || (Array.isArray(c) && c.length === 2 && typeof c[0] === 'bigint'
+  && typeof c[1] === 'bigint' && c[0] >= 0n && c[1] > 0n);
 const isNum = (x) => typeof x === 'number';
 const isTerms = (x) => Array.isArray(x) && x.every((t) => Array.isArray(t) && isSpecies(t[0]) && isCoef(t[1]));
 
@@ -15,11 +18,11 @@ const LIST = ['a list of species, as parseEquation gives it', (x) => Array.isArr
 const TERMS = ['a list of terms, each a species and its coefficient', isTerms];
 // A coefficient list stands beside the species list `of` places before it,
 // one entry per species.
-const coefsFor = (of, what) => [what,
-  (x, args) => Array.isArray(x) && Array.isArray(args[of]) && x.length === args[of].length && x.every(isCoef)];
+const coefsFor = (of, what, each = isCoef) => [what,
+  (x, args) => Array.isArray(x) && Array.isArray(args[of]) && x.length === args[of].length && x.every(each)];
 const orNothing = ([what, ok]) => [`nothing or ${what}`, (x, args) => x == null || ok(x, args)];
-const OWN = [0, 1].map((of) => coefsFor(of, 'a list of coefficients, one per species'));
-const COEFS = OWN.map(orNothing);
+const OWN = [0, 1].map((of) => coefsFor(of, 'a list of coefficients, one per species', isOwnCoef));
+const COEFS = [0, 1].map((of) => orNothing(coefsFor(of, 'a list of coefficients, one per species')));
 const NUMBER = ['a number', isNum];
 // sumHalves judges the coefficients itself, with its own message.
 const isHalfSide = (x) => Array.isArray(x) && x.every((t) => Array.isArray(t) && isSpecies(t[0]));

@@ -3,7 +3,7 @@
 // reactions behind an equation with several balanced forms, and what is
 // oxidised and reduced. All exact where the balancer is exact.
 
-import { exactCounts } from './parse.js';
+import { exactCounts, ratioToDouble } from './parse.js';
 import { electron, exactCharge } from './species.js';
 import { atomTable } from './notation.js';
 import { bigToNum, exactSum, gcdBig } from './rational.js';
@@ -29,14 +29,27 @@ const toBigInt = (c) => (typeof c === 'bigint' ? c : BigInt(c));
 const sameRat = (a, b) => a[0] === b[0] && a[1] === b[1];
 
 // The learner's own coefficients (null where none is written, which counts
-// as 1): the atom table they give, the rows whose totals differ, and the
-// common factor of the coefficients, so that a balanced multiple of the
-// smallest form can be told apart.
+// as 1; a decimal or fraction as coefs gives it, [numerator, denominator]):
+// the atom table they give, the rows whose totals differ, and the common
+// factor of the coefficients, so that a balanced multiple of the smallest
+// form can be told apart. Where a coefficient is not whole, `whole` holds
+// the smallest whole-number coefficients in the same proportions and `g` is
+// 1; otherwise `whole` is null.
 export function judge(L, R, cl, cr) {
   const one = (c) => (c == null ? 1 : c);
-  const a = cl.map(one);
-  const b = cr.map(one);
-  const rows = atomTable(L, R, a, b);
+  const den = (c) => (Array.isArray(c) ? c[1] : 1n);
+  let D = 1n;
+  for (const c of cl.concat(cr)) D = D / gcdBig(D, den(c)) * den(c);
+  // Scaled by the common denominator, every coefficient is whole and the
+  // totals balance exactly when the written ones do.
+  const scaled = (c) => (Array.isArray(c) ? c[0] * (D / c[1]) : toBigInt(one(c)) * D);
+  const a = D === 1n ? cl.map(one) : cl.map((c) => bigToNum(scaled(c)));
+  const b = D === 1n ? cr.map(one) : cr.map((c) => bigToNum(scaled(c)));
+  let rows = atomTable(L, R, a, b);
+  if (D !== 1n) {
+    const part = (x) => (typeof x === 'bigint' ? ratioToDouble(x, D) : x / Number(D));
+    rows = rows.map(([label, x, y]) => [label, part(x), part(y)]);
+  }
   const TL = L.map((sp, i) => [sp, toBigInt(a[i])]);
   const TR = R.map((sp, i) => [sp, toBigInt(b[i])]);
   const exact = new Map();
@@ -50,7 +63,9 @@ export function judge(L, R, cl, cr) {
   }).map(([label]) => label);
   let g = 0n;
   for (const c of a.concat(b)) g = gcdBig(g, toBigInt(c));
-  return { ok: off.length === 0, rows, off, g: bigToNum(g) };
+  if (D === 1n) return { ok: off.length === 0, rows, off, g: bigToNum(g), whole: null };
+  const least = (c) => bigToNum(toBigInt(c) / g);
+  return { ok: off.length === 0, rows, off, g: 1, whole: { L: a.map(least), R: b.map(least) } };
 }
 
 // Signs of a whole-number vector turned so that as many species as can

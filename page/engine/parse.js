@@ -22,6 +22,26 @@ function isWS(c) {
 }
 const noWS = (s) => s.replace(/\s+/g, '');
 
+// The formula without its whitespace; a number on each side of a space is
+// refused rather than joined, so that SO4 2 never reads as SO42.
+function noWSKeepCounts(s) {
+  const n = s.length;
+  let i = 0;
+  while (i < n) {
+    if (!isWS(s.charCodeAt(i))) {
+      i++;
+      continue;
+    }
+    const before = i > 0 && isDigit(s.charCodeAt(i - 1));
+    while (i < n && isWS(s.charCodeAt(i))) i++;
+    if (before && i < n && isDigit(s.charCodeAt(i))) {
+      throw new Error(`A space stands between two numbers in "${s.trim()}": ` +
+        'write a count without spaces and a charge with its sign.');
+    }
+  }
+  return noWS(s);
+}
+
 // A caret and a brace group lose the braces. Written out rather than as a
 // pattern: with many "^{" and no "}" a pattern rescans to the end each time.
 function dropBraces(s) {
@@ -89,7 +109,7 @@ export function cleanSp(s) {
   return s.trim();
 }
 
-const ELECTRON = new Set(['e', 'e^', 'e-', 'e^-', 'e(-)']);
+const ELECTRON = new Set(['e', 'e^', 'e-', 'e^-', 'e^-1', 'e(-)']);
 
 // Whether the text is one of the electron's spellings once whitespace is
 // gone; it stops at the sixth other character, so a long text costs little.
@@ -105,8 +125,9 @@ function isElectron(t) {
 }
 
 // The charge suffix: [text kept, sign ('' for none), digits of the magnitude
-// ('' for 1)]. The forms are tried in this order; the first that applies
-// decides.
+// ('' for 1), and true where a lone symbol, one digit and a sign was read as
+// a monatomic ion]. The forms are tried in this order; the first that
+// applies decides.
 function cutCharge(t) {
   const n = t.length;
   const last = t[n - 1];
@@ -115,6 +136,8 @@ function cutCharge(t) {
     while (i > 0 && isDigit(t.charCodeAt(i - 1))) i--;
     if (i > 0 && t[i - 1] === '^') return [t.slice(0, i - 1), last, t.slice(i, n - 1)];
   }
+  const caret = caretCharge(t);
+  if (caret) return caret;
   if (last === '}' || last === ']') {
     const sign = t[n - 2];
     if (sign === '+' || sign === '-') {
@@ -124,11 +147,23 @@ function cutCharge(t) {
     }
   }
   if (last !== '+' && last !== '-') return [t, '', ''];
+  // Digits and a sign after whitespace, or after the bracket that closes a
+  // complex, are a charge: SO4 2-, [Cu(NH3)4]2+. A round bracket closes a
+  // complex only when it opens the formula, since Al(OH)4- is the
+  // aluminate ion, with four OH groups and charge 1−.
+  let d = n - 1;
+  while (d > 0 && isDigit(t.charCodeAt(d - 1))) d--;
+  if (d > 0 && d < n - 1) {
+    const p = t.charCodeAt(d - 1);
+    if (isWS(p) || p === 93 || (p === 41 && closesWhole(t, d - 1))) {
+      return [t.slice(0, d), last, t.slice(d, n - 1)];
+    }
+  }
   // A lone symbol, one digit and a sign is a monatomic ion: O2- is oxide and
   // I3- is iodide; the polyatomic readings need the caret.
   if ((n === 3 || (n === 4 && isLower(t.charCodeAt(1)))) && isUpper(t.charCodeAt(0)) &&
       isDigit(t.charCodeAt(n - 2))) {
-    return [t.slice(0, n - 2), last, t[n - 2]];
+    return [t.slice(0, n - 2), last, t[n - 2], true];
   }
   if (n >= 3 && isDigit(t.charCodeAt(n - 2)) && isDigit(t.charCodeAt(n - 3)) && t.indexOf('^') < 0) {
     return [t.slice(0, n - 2), last, t[n - 2]];
@@ -136,6 +171,73 @@ function cutCharge(t) {
   let i = n;
   while (i > 0 && (t[i - 1] === '+' || t[i - 1] === '-')) i--;
   return [t.slice(0, i), t[i], String(n - i)];
+}
+
+// A caret followed by its sign and then the magnitude (Fe^+3, MnO4^-1) or
+// by a run of one sign (Fe^+++), as cutCharge gives it, or null.
+function caretCharge(t) {
+  const n = t.length;
+  let i = n;
+  while (i > 0 && isDigit(t.charCodeAt(i - 1))) i--;
+  if (i < n) {
+    const sign = t[i - 1];
+    return (sign === '+' || sign === '-') && t[i - 2] === '^' ? [t.slice(0, i - 2), sign, t.slice(i)] : null;
+  }
+  const last = t[n - 1];
+  if (last !== '+' && last !== '-') return null;
+  while (i > 0 && t[i - 1] === last) i--;
+  return t[i - 1] === '^' ? [t.slice(0, i - 1), last, String(n - i)] : null;
+}
+
+// Whether the bracket at `end` closes the one that opens the text. The
+// reader pairs round and square brackets alike.
+function closesWhole(t, end) {
+  if (t[0] !== '(' && t[0] !== '[') return false;
+  let depth = 0;
+  for (let i = 0; i <= end; i++) {
+    const c = t.charCodeAt(i);
+    if (c === 40 || c === 91) depth++;
+    else if (c === 41 || c === 93) {
+      depth--;
+      if (depth === 0) return i === end;
+    }
+  }
+  return false;
+}
+
+// The oxidation states an element's atom can take, as far as a reading
+// needs them: the lowest, only for the elements whose lowest is fixed by
+// their group, and the highest. Both bounds are generous, so what the note
+// below says holds even where a rare state is known beyond a usual one.
+const OX_LOWEST = {
+  H: -1, D: -1, T: -1, B: -5, C: -4, N: -3, O: -2, F: -1, Si: -4, P: -3, S: -2, Cl: -1, Ge: -4, As: -3,
+  Se: -2, Br: -1, Sb: -3, Te: -2, I: -1, Po: -2, At: -1,
+};
+const OX_HIGHEST = {};
+for (const [max, els] of [
+  [0, 'F'], [1, 'H D T Li Na K Rb Cs'], [2, 'Be Mg Ca Sr Ba Ra O Zn Cd Kr'],
+  [3, 'B Al Ga In Tl Sc Y La Pm Sm Eu Gd Ho Er Yb Lu Ac'],
+  [4, 'C Si Ge Sn Pb Ti Zr Hf Ni Cu Ag Hg Ce Nd Tb Dy Tm Th'], [5, 'N P As Sb Bi V Nb Ta Co Au Pr Pa'],
+  [6, 'S Se Te Po Cr Mo W Pd Pt U Rn'], [7, 'Cl Br I At Mn Tc Re Fe Rh Np Am'], [8, 'Ru Os Xe Pu'], [9, 'Ir'],
+]) for (const s of els.split(' ')) OX_HIGHEST[s] = max;
+
+const NUMBER_WORD = ['', 'one', 'two', 'three', 'four', 'five', 'six', 'seven', 'eight', 'nine'];
+
+// What the page says when a lone symbol, one digit and a sign was read as a
+// monatomic ion with a charge its element never takes: I3- as I³⁻, where
+// I₃⁻ was most likely meant. Null when the charge is one it can take.
+function loneNote(sym, sign, digit) {
+  const d = Number(digit);
+  if (d < 2) return null;
+  const bound = sign === '-' ? OX_LOWEST[sym] : OX_HIGHEST[sym];
+  if (bound === undefined || (sign === '-' ? -d >= bound : d <= bound)) return null;
+  const minus = sign === '-';
+  const sup = minus ? '⁻' : '⁺';
+  const word = minus ? '−' : '+';
+  const limit = minus ? `below −${-bound}` : `above ${bound > 0 ? '+' : ''}${bound}`;
+  return `${sym}${d}${sign} is read as ${sym}${SUP[d]}${sup}, one ${sym} atom with charge ${d}${word}, ` +
+    `but ${sym} takes no oxidation state ${limit}. For ${sym}${SUB[d]}${sup}, ` +
+    `${NUMBER_WORD[d]} ${sym} atoms with charge 1${word}, write ${sym}${d}^${sign}.`;
 }
 
 // A multiplier written with a "." becomes a comma, at the start of the text or
@@ -188,10 +290,14 @@ function addTo(m, el, v) {
   m[el] = m[el] === undefined ? v : m[el] + v;
 }
 
+const MAX_DEPTH = 64;
+const TOO_DEEP = `Brackets nest more than ${MAX_DEPTH} deep; no formula needs that many.`;
+
 // One scan serves both number kinds: `read` turns a digit text into a count
 // (Number for the record, BigInt for the exact counts) and `one` is the count
 // written as nothing. Only the bracket levels that hold something get a map,
-// kept with its depth, so a long run of "(" costs nothing but the depth.
+// kept with its depth; nesting deeper than anyone writes a formula is
+// refused as soon as it is reached.
 function scanGroup(s, read, one) {
   const maps = [{}];
   const at = [0];
@@ -201,7 +307,7 @@ function scanGroup(s, read, one) {
   while (i < n) {
     const c = s.charCodeAt(i);
     if (c === 40 || c === 91) {
-      depth++;
+      if (++depth > MAX_DEPTH) throw new Error(TOO_DEEP);
       i++;
     } else if (c === 41 || c === 93) {
       let j = i + 1;
@@ -276,13 +382,14 @@ export function parseSpecies(raw) {
 
   if (isElectron(t)) return electron();
 
-  const [kept, sign, digits] = cutCharge(t);
+  const [kept, sign, digits, lone] = cutCharge(t);
   let charge = 0;
   if (sign) {
     const mag = digits === '' ? 1 : Number(digits);
     charge = (sign === '-' ? -mag : mag) + 0;
   }
-  t = noWS(kept);
+  const note = lone ? loneNote(kept, sign, digits) : null;
+  t = noWSKeepCounts(kept);
   if (!t) throw new Error('Empty formula');
   if (isNumberText(t)) throw new Error(`A number alone is not a formula: ${t}`);
   const f = markDecimals(t);
@@ -301,6 +408,7 @@ export function parseSpecies(raw) {
     }
   }
   const sp = { f, counts, charge, state };
+  if (note) sp.note = note;
   // 0 times a count past the double range gives NaN, and a small multiplier
   // times one gives Infinity where the product is in range; the exact
   // reading knows the count, so take the double from it.
@@ -363,25 +471,50 @@ function findArrow(s) {
     const c = s[i];
     if (c === '⇌' || c === '⟶' || c === '→') return [i, 1];
     if (c === '<' && s[i + 1] === '=' && s[i + 2] === '>') return [i, 3];
-    // "-->" and "==>" are arrows only after whitespace (or at the start):
-    // in compact text the first "-" belongs to a charge, as in Ag++e-->Ag.
-    const long = s[i + 1] === c && s[i + 2] === '>' && (i === 0 || isWS(s.charCodeAt(i - 1)));
-    if (long && (c === '-' || c === '=')) return [i, 3];
+    // "-->" is an arrow only after whitespace (or at the start): in compact
+    // text its first "-" belongs to a charge, as in Ag++e-->Ag. No charge
+    // ends in "=", so "==>" is an arrow wherever it stands.
+    const long = s[i + 1] === c && s[i + 2] === '>';
+    if (long && (c === '=' || (c === '-' && (i === 0 || isWS(s.charCodeAt(i - 1)))))) return [i, 3];
     if (c === '-' && s[i + 1] === '>') return [i, 2];
     if (c === '=') return [i, s[i + 1] === '>' ? 2 : 1];
   }
   return null;
 }
 
+// The vulgar fractions a coefficient may be written with: [numerator,
+// denominator] by character code.
+const VULGAR = new Map([
+  [0xBD, [1, 2]], [0xBC, [1, 4]], [0xBE, [3, 4]], [0x2150, [1, 7]], [0x2151, [1, 9]], [0x2152, [1, 10]],
+  [0x2153, [1, 3]], [0x2154, [2, 3]], [0x2155, [1, 5]], [0x2156, [2, 5]], [0x2157, [3, 5]], [0x2158, [4, 5]],
+  [0x2159, [1, 6]], [0x215A, [5, 6]], [0x215B, [1, 8]], [0x215C, [3, 8]], [0x215D, [5, 8]], [0x215E, [7, 8]],
+]);
+
+// Where a coefficient written from `i` ends (`i` when none starts there):
+// whole digits, then a decimal part (3.5, 3,5) or a fraction (7/2, 7⁄2), or
+// a vulgar fraction after any whole digits (½, 1½).
+function numberEnd(s, i) {
+  const n = s.length;
+  let j = i;
+  while (j < n && isDigit(s.charCodeAt(j))) j++;
+  if (VULGAR.has(s.charCodeAt(j))) return j + 1;
+  if (j === i) return i;
+  const c = s[j];
+  if (c === '.' || c === ',' || c === '/' || c === '⁄') {
+    let k = j + 1;
+    while (k < n && isDigit(s.charCodeAt(k))) k++;
+    if (k > j + 1) return k;
+  }
+  return j;
+}
+
 // Without whitespace a "+" separates only when a formula follows it, so that
 // the "+" of a charge stays with its ion (Fe3++Cu).
 function splitCompact(side) {
   const terms = [];
-  const n = side.length;
   let from = 0;
   for (let i = side.indexOf('+'); i >= 0; i = side.indexOf('+', i + 1)) {
-    let j = i + 1;
-    while (j < n && isDigit(side.charCodeAt(j))) j++;
+    const j = numberEnd(side, i + 1);
     const c = side.charCodeAt(j);
     if (isUpper(c) || c === 40 || c === 91) {
       terms.push(side.slice(from, i));
@@ -412,7 +545,7 @@ function splitSpaced(side) {
         from = i = i + 3;
         continue;
       }
-      if (isUpper(c) || isDigit(c) || c === 40 || c === 91 || c === 101) {
+      if (isUpper(c) || isDigit(c) || VULGAR.has(c) || c === 40 || c === 91 || c === 101) {
         terms.push(side.slice(from, i));
         from = i = i + 2;
         continue;
@@ -424,18 +557,23 @@ function splitSpaced(side) {
   return terms;
 }
 
-// A term's written coefficient: where its digits end and where its species
-// starts, or null when none is written. One with a decimal point is not a
-// coefficient but the formula's multiplier.
+// A term's written coefficient: where its number ends and where its species
+// starts, or null when none is written. A number may be whole, decimal or a
+// fraction; inside a formula (CaSO4·0.5H2O) it stays a multiplier.
 function coefAt(t) {
   const n = t.length;
-  let i = 0;
-  while (i < n && isDigit(t.charCodeAt(i))) i++;
+  const i = numberEnd(t, 0);
   if (i === 0) return null;
   let j = i;
   while (j < n && isWS(t.charCodeAt(j))) j++;
   const c = t.charCodeAt(j);
-  return isUpper(c) || c === 40 || c === 91 || c === 101 ? [i, j] : null;
+  if (!(isUpper(c) || c === 40 || c === 91 || c === 101)) return null;
+  const num = t.slice(0, i);
+  const slash = num.search(/[/⁄]/);
+  if (slash > 0 && /^0+$/.test(num.slice(slash + 1))) {
+    throw new Error(`A coefficient cannot divide by zero: ${num}`);
+  }
+  return [i, j];
 }
 
 // The species of a side's terms, in written order. The balancer finds its
@@ -452,8 +590,9 @@ function readSide(side, compact, at, digits) {
     from = start + piece.length;
     const t = piece.trim();
     if (!t) continue;
-    const c = coefAt(t);
+    let c = null;
     try {
+      c = coefAt(t);
       out.push(parseSpecies(c ? t.slice(c[1]) : t));
     } catch (err) {
       const begin = at + start + piece.indexOf(t);
@@ -494,21 +633,49 @@ export function parseEquation(eq) {
 }
 
 // One reading of an equation: its species and, aligned with them, the
-// coefficient written before each, a whole number (a BigInt past 2^53) or
-// null where none is written.
+// coefficient written before each: a whole number (a BigInt past 2^53),
+// null where none is written, and for a decimal or fraction that is not
+// whole, the exact value in lowest terms as [numerator, denominator] of
+// BigInt (3.5 and 7/2 as [7n, 2n]).
 export function readWritten(eq) {
   const digits = { L: [], R: [] };
   const { L, R } = readEquation(eq, digits);
-  const whole = (d) => {
+  const value = (d) => {
     if (!d) return null;
-    const n = Number(d);
-    return Number.isSafeInteger(n) ? n : BigInt(d);
+    const [p, q] = coefValue(d);
+    if (q !== 1n) return [p, q];
+    const n = Number(p);
+    return Number.isSafeInteger(n) ? n : p;
   };
-  return { L, R, cl: digits.L.map(whole), cr: digits.R.map(whole) };
+  return { L, R, cl: digits.L.map(value), cr: digits.R.map(value) };
 }
 
 // The written coefficients alone, as readWritten gives them.
 export function coefs(eq) {
   const { cl, cr } = readWritten(eq);
   return { L: cl, R: cr };
+}
+
+// A coefficient's text as coefAt took it, as an exact fraction in lowest
+// terms.
+function coefValue(d) {
+  let p;
+  let q;
+  const v = VULGAR.get(d.charCodeAt(d.length - 1));
+  const cut = /[.,/⁄]/.exec(d);
+  if (v) {
+    q = BigInt(v[1]);
+    p = BigInt(d.slice(0, -1) || '0') * q + BigInt(v[0]);
+  } else if (!cut) {
+    return [BigInt(d), 1n];
+  } else if (cut[0] === '.' || cut[0] === ',') {
+    const frac = d.slice(cut.index + 1);
+    p = BigInt(d.slice(0, cut.index) + frac);
+    q = 10n ** BigInt(frac.length);
+  } else {
+    p = BigInt(d.slice(0, cut.index));
+    q = BigInt(d.slice(cut.index + 1));
+  }
+  const g = gcdBig(p, q) || 1n;
+  return [p / g, q / g];
 }

@@ -50,9 +50,12 @@ function readAs(L, R) {
   const side = (S, room) => S.slice(0, Math.max(0, room)).map(chip).join('');
   const all = L.length + R.length;
   const more = all > BQ_SHOWN ? `<p class="muted small">… and ${all - BQ_SHOWN} more species.</p>` : '';
+  // The reader's notes on a reading that is likely not what was meant.
+  const notes = [...new Set(L.concat(R).map((sp) => sp.note).filter(Boolean))]
+    .map((t) => `<p class="note2">${esc(t)}</p>`).join('');
   return '<h3>How the text was read</h3>'
     + `<ul class="bread">${side(L, BQ_SHOWN)}<li class="arr" aria-label="gives">→</li>`
-    + `${side(R, BQ_SHOWN - L.length)}</ul>${more}`;
+    + `${side(R, BQ_SHOWN - L.length)}</ul>${more}${notes}`;
 }
 
 // The result: the balanced equation, the independent reactions, the
@@ -106,10 +109,11 @@ function resultHTML(L, R, res, medium) {
 }
 
 // The learner's own coefficients, when the text carries any.
-function ownHTML(j) {
+function ownHTML(j, L, R) {
   if (j.ok) {
     const more = j.g > 1 ? ` They are not the smallest, though: all share a factor of ${j.g}; divide by ${j.g}.` : '';
-    return `<p class="okt">Your coefficients balance.${more}</p>`;
+    const whole = j.whole ? ` In whole numbers: ${B.eqHTML(L, R, j.whole.L, j.whole.R)}.` : '';
+    return `<p class="okt">Your coefficients balance.${more}${whole}</p>`;
   }
   const rows = j.rows.filter((r) => j.off.includes(r[0]))
     .map(([label, a, b]) => `<li>${label}: ${num(a)} on the left, ${num(b)} on the right</li>`).join('');
@@ -178,7 +182,7 @@ function workbench() {
     return;
   }
   h += `<h3>Result</h3><div id="bEq">${resultHTML(L, R, a.result, a.medium)}</div>`;
-  if (a.own) h += `<div id="bYou">${ownHTML(a.own)}</div>`;
+  if (a.own) h += `<div id="bYou">${ownHTML(a.own, L, R)}</div>`;
   if (a.table) h += `<div id="bChk">${checkTable(a.table)}</div>`;
   if (a.species.length) h += `<div id="bOx">${oxPart(a.species, a.redox, a.halfReaction)}</div>`;
   if (a.half) h += `<div id="bHalf">${halfPart(a.half, a.medium)}</div>`;

@@ -44,7 +44,8 @@ describe('balance: unique forms', () => {
     ['Al + H^+ -> Al^3+ + H2', [2, 6, 2, 3], ['Al', 'H']],
     ['MnO4^- + H^+ + e^- -> Mn^2+ + H2O', [1, 8, 5, 1, 4], ['Mn', 'O', 'H']],
     ['CuSO4·5H2O -> CuSO4 + H2O', [1, 1, 5], ['Cu', 'S', 'O', 'H']],
-    ['H2 + 0.5O2 -> H2O', [1, 1, 1], ['H', 'O']],
+    // the written decimal is the learner's coefficient; balance finds its own
+    ['H2 + 0.5O2 -> H2O', [2, 1, 2], ['H', 'O']],
     ['2H2 + O2 -> 2H2O', [2, 1, 2], ['H', 'O']],
     ['D2 + O2 -> D2O', [2, 1, 2], ['D', 'O']],
     ['K4Fe(CN)6 + KMnO4 + H2SO4 -> KHSO4 + Fe2(SO4)3 + MnSO4 + HNO3 + CO2 + H2O',
@@ -54,7 +55,7 @@ describe('balance: unique forms', () => {
     test(eq, () => {
       const { L, R, res } = run(eq);
       assert.deepEqual(res, { coef, els });
-      if (!eq.includes('0.5')) assertBalanced(L, R, res.coef);
+      assertBalanced(L, R, res.coef);
     });
   }
 });
@@ -94,6 +95,9 @@ describe('balance: failures, each with its message', () => {
 });
 
 describe('balance: decimal multipliers are read as the decimal written', () => {
+  // Each term is read as a formula on its own, where a leading decimal is
+  // the formula's multiplier; in an equation it would be the coefficient.
+  const sides = (eq) => eq.split(' -> ').map((side) => side.split(' + ').map((t) => BAL.parseSpecies(t)));
   const cases = [
     // 0.1O2 holds 1/5 O, so five of it make one water's oxygen.
     ['H2 + 0.1O2 -> H2O', [1, 5, 1]],
@@ -104,7 +108,7 @@ describe('balance: decimal multipliers are read as the decimal written', () => {
   ];
   for (const [eq, coef] of cases) {
     test(eq, () => {
-      const { res } = run(eq);
+      const res = BAL.balance(...sides(eq));
       assert.deepEqual(res.coef, coef);
       for (const c of res.coef) assert.equal(typeof c, 'number');
     });

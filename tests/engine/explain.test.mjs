@@ -19,7 +19,7 @@ describe('judge: the learner\'s own coefficients', () => {
     ['2H2 + O2 -> H2O', [2, null], [null], { ok: false, off: ['H', 'O'], g: 1 }],
     ['Fe^3+ + 2e^- -> Fe^2+', [null, 2], [null], { ok: false, off: ['charge'], g: 1 }],
     ['Cu + 2Ag^+ -> Cu^2+ + 2Ag', [null, 2], [null, 2], { ok: true, off: [], g: 1 }],
-    ['CaSO4·0.5H2O + 1.5H2O -> CaSO4·2H2O', [null, null], [null], { ok: true, off: [], g: 1 }],
+    ['CaSO4·0.5H2O + 1.5H2O -> CaSO4·2H2O', [null, [3n, 2n]], [null], { ok: true, off: [], g: 1 }],
     ['CaSO4·0.5H2O + H2O -> CaSO4·2H2O', [null, null], [null], { ok: false, off: ['O', 'H'], g: 1 }],
   ];
   for (const [text, cl, cr, want] of cases) {

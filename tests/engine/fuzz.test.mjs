@@ -13,6 +13,7 @@ const RUNS = 3000;
 // Every message of the engine, as the outcome tally names them.
 const MESSAGES = [
   'parseSpecies: Empty formula', 'parseSpecies: Unbalanced brackets', 'parseSpecies: Unknown element',
+  'parseSpecies: Brackets nest more than 64', 'parseSpecies: A space stands between two numbers',
   'parseSpecies: Unexpected', 'parseEquation: Use an arrow', 'parseEquation: Both sides need',
   'parseEquation: The same substances', 'balance: appears only on the left', 'balance: appears only on the right',
   'balance: No balanced form', 'balance: This cannot be balanced', 'halfMethod: No element changes',

@@ -13,11 +13,13 @@ const MSG = {
   brackets: 'Unbalanced brackets',
   sides: 'Both sides need at least one substance.',
   same: 'The same substances are on both sides — nothing reacts.',
+  deep: 'Brackets nest more than 64 deep; no formula needs that many.',
 };
 // Every message the reader may raise.
 const READER_MESSAGE = new RegExp(
   `^(${Object.values(MSG).map((m) => m.replace(/[.()>-]/g, '\\$&')).join('|')}` +
-  '|A number alone is not a formula: [\\d.,]+|Unknown element "[A-Z][a-z]?"|Unexpected "(.|[\\ud800-\\udbff][\\udc00-\\udfff])" in [^]*)$',
+  '|A number alone is not a formula: [\\d.,]+|Unknown element "[A-Z][a-z]?"|Unexpected "(.|[\\ud800-\\udbff][\\udc00-\\udfff])" in [^]*' +
+  '|A space stands between two numbers in "[^]*": write a count without spaces and a charge with its sign\\.)$',
 );
 
 const ELECTRON = { f: 'e', counts: {}, charge: -1, state: '', e: true };
@@ -41,7 +43,7 @@ describe('parseSpecies', () => {
     ['O22-', 'O2', [['O', 2]], -2, ''],
     ['I3-', 'I', [['I', 1]], -3, ''],
     ['I3^-', 'I3', [['I', 3]], -1, ''],
-    ['[Fe(CN)6]4-', '[Fe(CN)6]4', [['Fe', 4], ['C', 24], ['N', 24]], -1, ''],
+    ['[Fe(CN)6]4-', '[Fe(CN)6]', [['Fe', 1], ['C', 6], ['N', 6]], -4, ''],
     ['[Fe(CN)6]^4-', '[Fe(CN)6]', [['Fe', 1], ['C', 6], ['N', 6]], -4, ''],
     ['Fe3⁺', 'Fe3', [['Fe', 3]], 1, ''],
     ['Fe(S)', 'Fe', [['Fe', 1]], 0, 's'],
@@ -151,7 +153,7 @@ describe('parseEquation', () => {
     ['+ H2 + O2 -> H2O', 'H2, O2', 'H2O'],
     ['H2 + O2 + -> H2O', 'H2, O2', 'H2O'],
     ['2 H2 + O2 -> 2 H2O', 'H2, O2', 'H2O'],
-    ['H2 + 0.5O2 -> H2O', 'H2, 0,5O2', 'H2O'],
+    ['H2 + 0.5O2 -> H2O', 'H2, O2', 'H2O'],
     ['H2 + O2 --> H2O', 'H2, O2', 'H2O'],
     ['H2 + O2 ==> H2O', 'H2, O2', 'H2O'],
     ['Ag+ + e-->Ag', 'Ag 1, e', 'Ag'],
@@ -169,8 +171,9 @@ describe('parseEquation', () => {
     });
   }
 
-  test('H2 + 0.5O2 -> H2O: the decimal coefficient is a multiplier', () => {
-    assert.deepEqual(BAL.parseEquation('H2 + 0.5O2 -> H2O').L[1].counts, { O: 1 });
+  test('H2 + 0.5O2 -> H2O: the decimal coefficient is a coefficient; after a dot it is a multiplier', () => {
+    assert.deepEqual(BAL.parseEquation('H2 + 0.5O2 -> H2O').L[1].counts, { O: 2 });
+    assert.deepEqual(BAL.parseEquation('H2 + H2O.0.5O2 -> H2O').L[1].counts, { H: 2, O: 2 });
   });
 
   const failures = [
@@ -218,7 +221,7 @@ describe('coefs', () => {
     ['MnO4^- + 8H^+ + 5e^- -> Mn^2+ + 4H2O', [null, 8, 5], [null, 4]],
     ['Cu2+ +2e- -> Cu', [null, 2], [null]],
     ['Cr2O7^2- + 14H^+ + 6e^- -> 2Cr^3+ + 7H2O', [null, 14, 6], [2, 7]],
-    ['H2 + 0.5O2 -> H2O', [null, null], [null]],
+    ['H2 + 0.5O2 -> H2O', [null, [1n, 2n]], [null]],
     ['007H2 + 0O2 -> 10H2O', [7, 0], [10]],
     ['+H2+2(OH)+[Fe]=H2O', [null, 2, null], [null]],
     ['3 e -> 3 e^- + H2', [3], [3, null]],
@@ -336,9 +339,9 @@ describe('hostile input', () => {
   const M = 1 << 20;
   const rep = (s, n = M) => s.repeat(Math.ceil(n / s.length)).slice(0, n);
   const cases = [
-    ['a megabyte of "("', rep('('), MSG.brackets],
+    ['a megabyte of "("', rep('('), MSG.deep],
     ['a megabyte of ")"', rep(')'), MSG.brackets],
-    ['a megabyte of "[" then "H"', `${rep('[')}H`, MSG.brackets],
+    ['a megabyte of "[" then "H"', `${rep('[')}H`, MSG.deep],
     ['a megabyte of pluses', rep('+'), MSG.empty],
     ['a megabyte of " +"', rep(' +'), `Unexpected "+" in ${rep('+', M / 2 - 1)}`],
     ['a megabyte of "^{"', rep('^{'), `Unexpected "^" in ${rep('^{')}`],
@@ -349,10 +352,12 @@ describe('hostile input', () => {
     test(`${name}: parseSpecies fails with its message`, () => assert.throws(() => BAL.parseSpecies(input), { message }));
   }
 
-  test('half a million brackets deep still read', () => {
+  test('64 brackets deep still read; half a million are refused', () => {
+    assert.deepEqual(BAL.parseSpecies(`${rep('(', 64)}H${rep(')', 64)}`).counts, { H: 1 });
+    assert.deepEqual(BAL.parseSpecies(`${'[('.repeat(32)}H2${')1]'.repeat(32)}O`).counts, { H: 2, O: 1 });
     const n = M / 2;
-    assert.deepEqual(BAL.parseSpecies(`${rep('(', n)}H${rep(')', n)}`).counts, { H: 1 });
-    assert.deepEqual(BAL.parseSpecies(`${'[('.repeat(n / 2)}H2${')1]'.repeat(n / 2)}O`).counts, { H: 2, O: 1 });
+    assert.throws(() => BAL.parseSpecies(`${rep('(', n)}H${rep(')', n)}`), { message: MSG.deep });
+    assert.throws(() => BAL.parseSpecies(`${'[('.repeat(n / 2)}H2${')1]'.repeat(n / 2)}O`), { message: MSG.deep });
   });
 
   test('a megabyte of digits is a number, not a formula', () => {
@@ -414,8 +419,10 @@ describe('hostile input', () => {
 });
 
 // Readings the reader gave before it learnt the typographic minus, the long
-// arrows "-->" and "==>" and to refuse a bare number: every input it
-// accepted then, except the few those changes are for, reads the same now.
+// arrows "-->" and "==>", to refuse a bare number, to read a decimal that
+// starts a term as its coefficient and digits and a sign after a closing
+// square bracket as its charge: every input it accepted then, except the
+// few those changes are for, reads the same now.
 describe('what the reader accepted before keeps its reading', () => {
   const before = JSON.parse(readFileSync(new URL('./reader-before.json', import.meta.url), 'utf8'));
   const reading = (sp) => [sp.f, Object.entries(sp.counts).map(([k, v]) => `${k} ${v}`).join(', '), sp.charge, sp.state, !!sp.e];

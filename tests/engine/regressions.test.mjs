@@ -25,8 +25,10 @@ describe('parseSpecies: counts past the double range before their multiplier', (
   for (const [text, ac] of cases) {
     test(`${name(text)} has Ac ${ac}`, () => assert.equal(BAL.parseSpecies(text).counts.Ac, ac));
   }
+  // A decimal that starts a term is its coefficient, so the multiplier
+  // stands after a dot here.
   test('the same inside an equation', () => {
-    const { R } = BAL.parseEquation(`Ac1 -> 0.5((Ac)2${zeros(308)}Ac1)Ac.Ac + Ac0000000000000000`);
+    const { R } = BAL.parseEquation(`Ac1 -> Ac0.0.5((Ac)2${zeros(308)}Ac1)Ac.Ac + Ac0000000000000000`);
     assert.equal(R[0].counts.Ac, 1e308);
   });
 });
@@ -71,8 +73,10 @@ describe('halfMethod: counts past 2^53 and fractions', () => {
     ['I + CO7000000000000000 -> IO + HC', 'acidic', SPLIT],
     ['P + IO5000000000000000 -> P2O + HI', 'basic', SPLIT],
     ['MnO4.0,5O^- + Fe^2+ -> Mn^2+ + Fe^3+', 'acidic', SPLIT],
-    // The exact sums still take a half whose fractions cancel.
-    ['Fe^2+ + 0.25O2 -> Fe^3+ + 0.5H2O', 'acidic', [['Fe|2', 1], ['0,25O2|0', 1], ['H|1', 1]], [['Fe|3', 1], ['0,5H2O|0', 1]]],
+    // The exact sums still take a half whose fractions cancel. A decimal
+    // that starts a term is its coefficient; after a dot it is the
+    // formula's multiplier.
+    ['Fe^2+ + .0.25O2 -> Fe^3+ + .0.5H2O', 'acidic', [['Fe|2', 1], ['.0,25O2|0', 1], ['H|1', 1]], [['Fe|3', 1], ['.0,5H2O|0', 1]]],
     // Every reactant meets every product; the pairs once searched their
     // halves one by one.
     [`${terms(2000, 'Fe')} + Cu^2+ -> ${terms(2000, 'Fe^2+')} + Cu`, 'acidic', SPLIT],

@@ -129,9 +129,25 @@ const CASES = [
     mark: '2',
   },
   {
-    name: 'a misreading shows in how the text was read',
+    name: 'how the text was read shows a complex with its charge',
     eq: '[Cu(NH3)4]2+ -> Cu^2+ + NH3',
-    read: 'Cu 2 · N 8 · H 24 · charge 1+',
+    read: 'Cu 1 · N 4 · H 12 · charge 2+',
+  },
+  {
+    name: 'own decimal coefficients that balance, with the whole-number form',
+    eq: 'C2H6 + 3.5O2 -> 2CO2 + 3H2O',
+    bYou: 'Your coefficients balance. In whole numbers: 2C2H6 + 7O2 → 4CO2 + 6H2O.',
+    bOx: 'C is oxidised (−3 → +4); O is reduced (0 → −2). Oxidising agent: O2. Reducing agent: C2H6. Electrons transferred in the balanced equation: 28.',
+  },
+  {
+    name: 'a one-element ion with a charge its element never takes is noted, with the other reading',
+    eq: 'I2 + I- -> I3-',
+    note: 'I3- is read as I³⁻, one I atom with charge 3−, but I takes no oxidation state below −1. For I₃⁻, three I atoms with charge 1−, write I3^-.',
+  },
+  {
+    name: 'brackets nested deeper than anyone writes are refused',
+    eq: `${'('.repeat(65)}H${')'.repeat(65)} -> H2`,
+    bad: 'Brackets nest more than 64 deep; no formula needs that many.',
   },
   {
     name: 'a count longer than a double holds is read as about its size',
@@ -169,6 +185,8 @@ describe('the workbench', () => {
       else if (c.bHalf) assert.match(await part(page, 'bHalf').innerText(), new RegExp(c.bHalf));
       if (c.mark) await expectText(page.locator('#bOut mark'), c.mark);
       if (c.read) assert.match(await page.locator('.bread').innerText(), new RegExp(c.read.replace(/[()+]/g, '\\$&')));
+      if (c.note) await expectText(page.locator('#bOut > .note2'), c.note);
+      if (c.bad) await expectText(page.locator('#bEq .badt'), c.bad);
       assert.equal(await page.locator('#bOut img, #bOut script').count(), 0, 'nothing typed became markup');
     }));
   }
