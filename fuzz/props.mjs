@@ -249,6 +249,54 @@ function checkOx(ctx, sp, text) {
   }
   assert.ok(Array.isArray(how) && how.every((s) => typeof s === 'string'), 'oxNums: sentences');
   assert.ok(sets && typeof sets === 'object', 'oxNums: sets');
+
+  // The sites hold every atom of the species, each at a value or at none.
+  const { value: sites } = attempt(ctx, 'oxSites', text, () => ctx.BAL.oxSites(sp));
+  const held = {};
+  for (const s of sites.sites) {
+    assert.ok(s.v === null || Number.isFinite(s.v), `oxSites: ${s.el} at ${s.v}`);
+    assert.ok(typeof s.text === 'string' && s.text.length > 0, 'oxSites: the site named');
+    held[s.el] = (held[s.el] ?? 0) + s.atoms;
+  }
+  // A decimal multiplier's count is a double that the exact sites need not
+  // equal.
+  for (const [el, n] of Object.entries(sp.counts)) {
+    if (Number.isSafeInteger(n) && !sp.f.includes(',')) assert.equal(held[el], n, `oxSites: atoms of ${el}`);
+  }
+}
+
+// The ionic equations and the comparison by sites, with the balancer's
+// coefficients and without: a record whatever the species, whole positive
+// coefficients, and electrons lost equal to electrons gained.
+function checkIonic(ctx, L, R, input, coef) {
+  const cl = coef && coef.slice(0, L.length);
+  const cr = coef && coef.slice(L.length);
+  const { value: ni } = attempt(ctx, 'netIonic', input, () => ctx.BAL.netIonic(L, R, cl, cr));
+  assert.ok(['molecular', 'ionic', 'dry'].includes(ni.kind), `netIonic: kind ${ni.kind}`);
+  if (coef) {
+    checkTerms(ni.net.L, 'netIonic');
+    checkTerms(ni.net.R, 'netIonic');
+    for (const [, k] of ni.spectators) assert.ok(isCoef(k), `netIonic: ${k} spectators`);
+  }
+  const { value: rx } = attempt(ctx, 'redoxSites', input, () => ctx.BAL.redoxSites(L, R, cl, cr));
+  assert.ok([true, false, null].includes(rx.redox), 'redoxSites: redox');
+  let lost = 0n;
+  let gained = 0n;
+  for (const c of rx.changes) {
+    assert.ok(Number.isFinite(c.from) && Number.isFinite(c.to) && c.from !== c.to, `redoxSites: ${c.el} ${c.from} → ${c.to}`);
+    assert.equal(c.type, c.to > c.from ? 'ox' : 'red', 'redoxSites: the direction');
+    if (coef && typeof c.e !== 'bigint' && !Number.isSafeInteger(c.e)) return;
+    if (coef) {
+      assert.ok(c.e > 0, `redoxSites: ${c.e} electrons`);
+      if (c.type === 'ox') lost += BigInt(c.e);
+      else gained += BigInt(c.e);
+    }
+  }
+  if (rx.n !== null) {
+    assert.ok(isCoef(rx.n), `redoxSites: ${rx.n} electrons in all`);
+    assert.equal(lost, BigInt(rx.n), 'redoxSites: electrons lost');
+    assert.equal(gained, BigInt(rx.n), 'redoxSites: electrons gained');
+  }
 }
 
 const MEDIA = ['acidic', 'basic'];
@@ -257,6 +305,7 @@ const MEDIA = ['acidic', 'basic'];
 function solve(ctx, L, R, input, exactOf) {
   const b = attempt(ctx, 'balance', input, () => ctx.BAL.balance(L, R));
   if (b.value) checkBalance(ctx, L, R, b.value, exactOf);
+  checkIonic(ctx, L, R, input, b.value?.coef ?? null);
   for (const medium of MEDIA) {
     const h = attempt(ctx, 'halfMethod', input, () => ctx.BAL.halfMethod(L, R, medium));
     if (h.value) {
@@ -271,9 +320,9 @@ function resolver(known) {
 }
 
 export const PROPERTIES = {
-  species: 'parseSpecies and oxNums on formula texts',
-  equation: 'parseEquation, balance and halfMethod on equation texts',
-  sides: 'balance and halfMethod on any lists of species',
+  species: 'parseSpecies, oxNums and oxSites on formula texts',
+  equation: 'parseEquation, balance, netIonic, redoxSites and halfMethod on equation texts',
+  sides: 'balance, netIonic, redoxSites and halfMethod on any lists of species',
 };
 
 export function makeProps(BAL) {

@@ -147,8 +147,8 @@ export const SOLUBILITY_RULES = [
   {
     anions: ['CO3^2-', 'SO3^2-', 'PO4^3-', 'HPO4^2-', 'AsO4^3-', 'AsO3^3-', 'SiO3^2-', 'C2O4^2-'],
     soluble: false,
-    rule: 'Carbonates, sulfites, phosphates, arsenates, silicates and oxalates are insoluble, ' +
-      'except those of group 1 and ammonium.',
+    rule: 'Carbonates, sulfites, phosphates and hydrogenphosphates, arsenates and arsenites, silicates ' +
+      'and oxalates are insoluble, except those of group 1 and ammonium.',
   },
   {
     complexAnion: true,

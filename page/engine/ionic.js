@@ -6,6 +6,7 @@
 
 import { SOLUBILITY_RULES, STRONG_ACIDS, STRONG_BASES, WEAK_AS_WRITTEN } from '../data/solubility.js';
 import { isMixedValence, splitIons } from './ions.js';
+import { redoxSites } from './redox.js';
 import { parseSpecies } from './parse.js';
 import { spKey } from './species.js';
 import { balance, nullspace, toInts } from './balance.js';
@@ -20,6 +21,9 @@ const ACIDS = new Map(Object.entries(STRONG_ACIDS).map(([f, t]) => [f, ionsOf(t)
 const BASES = new Map(Object.entries(STRONG_BASES).map(([f, t]) => [f, ionsOf(t)]));
 const WEAK = new Set(WEAK_AS_WRITTEN);
 const OXIDE_RULE = SOLUBILITY_RULES.find((r) => r.anions && r.anions.includes('O^2-'));
+
+// What the half-reaction method adds to a skeleton by itself.
+const ADDED = new Set(['H|1', 'OH|-1', 'H2O|0']);
 
 const isWater = (sp) => sp.f === 'H2O' && sp.charge === 0;
 const STATES = new Set(['s', 'l', 'g']);
@@ -44,9 +48,10 @@ function byRules(parts) {
 // How one substance is written in water: { as, how, rule }, with `as` the
 // ions [[ion, count]] it is written as, or null where it stays as written.
 //   how: 'strong acid', 'strong base', 'soluble', 'slightly soluble',
-//   'insoluble', 'weak acid', 'weak', 'molecular' (no ions), 'unlisted' (a
-//   salt no rule names), 'state' (its written state keeps it), 'ion' (it is
-//   written as an ion already), 'electron';
+//   'insoluble', 'weak acid', 'weak', 'molecular' (no ions), 'element',
+//   'unlisted' (a salt no rule names), 'state' (its written state keeps it),
+//   'ion' (it is written as an ion already), 'electron'; and, outside water
+//   or beside ions, 'not in water' and 'as written';
 //   rule: the solubility rule that decided, or null.
 function inWater(sp, statesWritten) {
   const keep = (how, rule = null) => ({ as: null, how, rule });
@@ -58,8 +63,8 @@ function inWater(sp, statesWritten) {
   if (BASES.has(sp.f)) return { as: BASES.get(sp.f), how: 'strong base', rule: null };
   if (isMixedValence(sp)) return keep('insoluble', OXIDE_RULE.rule);
   const parts = splitIons(sp);
-  if (!parts) return keep('molecular');
-  if (parts.every((p) => p.side === 'anion' || p.label === 'H^+')) return keep('weak acid');
+  if (!parts) return keep(Object.keys(sp.counts).length === 1 ? 'element' : 'molecular');
+  if (parts.every((p) => p.side !== 'cation' || p.label === 'H^+')) return keep('weak acid');
   const r = byRules(parts);
   if (!r) return keep('unlisted');
   if (!r.soluble) return keep(r.slightly ? 'slightly soluble' : 'insoluble', r.rule);
@@ -79,6 +84,29 @@ function runsInWater(L, R) {
 }
 
 const big = (c) => (c == null ? 1n : BigInt(c));
+
+// Without amounts, a species on both sides is a spectator unless an element
+// of it (H and O aside) stands in another species left on the other side:
+// then some of it reacts, as the Cl⁻ of HCl that becomes Cl2 while the rest
+// stays in KCl, and it is kept as a reactant (or, when the element stands
+// only among the reactants, as a product).
+function skeletonSpectators(tl, tr, spectators) {
+  const both = [...tl.keys()].filter((k) => tr.has(k));
+  const els = (sp) => Object.keys(sp.counts).filter((el) => el !== 'H' && el !== 'O');
+  const holds = (m, k, el) => [...m].some(([j, x]) => j !== k && x.t > 0n && !both.includes(j) && el in x.sp.counts);
+  for (const k of both) {
+    const a = tl.get(k);
+    const b = tr.get(k);
+    const mine = els(a.sp);
+    if (mine.some((el) => holds(tr, k, el))) b.t = 0n;
+    else if (mine.some((el) => holds(tl, k, el))) a.t = 0n;
+    else {
+      spectators.push([a.sp, null]);
+      a.t = 0n;
+      b.t = 0n;
+    }
+  }
+}
 
 // Sums terms [species, BigInt] by species identity, in order of first
 // appearance.
@@ -111,6 +139,9 @@ const plain = (m) => [...m.values()].map(({ sp }) => [sp, null]);
 //     cancelled (count null in a skeleton);
 //   scale: the molecular equation is scale times the net ionic equation
 //     plus the spectators (null in a skeleton);
+//   core: { L, R }, the species of the net ionic equation without the H⁺,
+//     OH⁻ and water that take no part in a change of oxidation number,
+//     which the half-reaction method supplies itself: its skeleton;
 //   none: true when everything cancels, so that no reaction is left.
 export function netIonic(L, R, cl, cr) {
   let coef = null;
@@ -132,7 +163,8 @@ export function netIonic(L, R, cl, cr) {
   const sideOf = (S, side, off) => {
     const T = [];
     S.forEach((sp, i) => {
-      const how = water ? inWater(sp, statesWritten) : { as: null, how: ionic ? (sp.e ? 'electron' : sp.charge ? 'ion' : 'molecular') : 'not in water', rule: null };
+      const how = water ? inWater(sp, statesWritten)
+        : { as: null, how: !ionic ? 'not in water' : sp.e ? 'electron' : sp.charge ? 'ion' : 'as written', rule: null };
       parts.push({ sp, side, ...how });
       const c = coef ? coef[off + i] : 1n;
       if (how.as) for (const [ion, k] of how.as) T.push([ion, c * BigInt(k)]);
@@ -145,18 +177,17 @@ export function netIonic(L, R, cl, cr) {
   const total = coef ? { L: out(tl), R: out(tr) } : { L: plain(tl), R: plain(tr) };
 
   const spectators = [];
-  for (const [k, a] of tl) {
-    const b = tr.get(k);
-    if (!b) continue;
-    const m = a.t < b.t ? a.t : b.t;
-    spectators.push([a.sp, coef ? bigToNum(m) : null]);
-    if (coef) {
+  if (coef) {
+    for (const [k, a] of tl) {
+      const b = tr.get(k);
+      if (!b) continue;
+      const m = a.t < b.t ? a.t : b.t;
+      spectators.push([a.sp, bigToNum(m)]);
       a.t -= m;
       b.t -= m;
-    } else {
-      a.t = 0n;
-      b.t = 0n;
     }
+  } else {
+    skeletonSpectators(tl, tr, spectators);
   }
   let net;
   let scale = null;
@@ -171,7 +202,31 @@ export function netIonic(L, R, cl, cr) {
     net = { L: left(tl), R: left(tr) };
   }
   const none = !net.L.length || !net.R.length;
-  return { kind, parts, total, net, spectators, scale, none };
+  // H⁺, OH⁻ and water stay in the skeleton where they take part in the
+  // redox change itself (the H⁺ that becomes H2, the water that H2O2
+  // becomes); elsewhere the method supplies them.
+  // Worked out when first asked for: only the half-reaction method needs it.
+  let core = null;
+  const coreOf = () => {
+    const NL = net.L.map(([sp]) => sp);
+    const NR = net.R.map(([sp]) => sp);
+    const active = new Set();
+    if (!none) {
+      for (const c of redoxSites(NL, NR).changes) {
+        active.add(spKey(c.site.sp));
+        active.add(spKey(c.into.sp));
+      }
+    }
+    const bare = (S) => S.filter((sp) => !ADDED.has(spKey(sp)) || active.has(spKey(sp)));
+    return { L: bare(NL), R: bare(NR) };
+  };
+  return {
+    kind, parts, total, net, spectators, scale, none,
+    get core() {
+      if (!core) core = coreOf();
+      return core;
+    },
+  };
 }
 
 const NET_NOT_CARRIED = (sp) => `The net ionic equation holds ${fText(sp)}, which no substance of the equation as written supplies, ` +

@@ -7,8 +7,8 @@
 import {
   ANIONS, CATIONS, LIGANDS, METAL_CHARGES, MIXED_VALENCE, MONATOMIC_ANIONS,
 } from '../data/ions.js';
-import { exactCounts, isDigit, isLower, isUpper, parseSpecies } from './parse.js';
-import { exactCharge } from './species.js';
+import { exactCounts, isDigit, isLower, isUpper, parseSpecies, ratioToDouble } from './parse.js';
+import { exactCharge, spKey } from './species.js';
 import { fmtON, oxNums } from './oxnums.js';
 
 // Every known ion by its formula text; O2 is both peroxide and superoxide.
@@ -23,6 +23,7 @@ for (const row of [...ANIONS, ...MONATOMIC_ANIONS]) enter(row, 'anion');
 for (const row of CATIONS) enter(row, 'cation');
 
 const MIXED = new Map(MIXED_VALENCE.map((m) => [m.f, m]));
+const WATER = parseSpecies('H2O');
 const LIGAND = new Map(LIGANDS.map((l) => [l.f, l.charge]));
 
 // An acid's H⁺ with these would be water, hydrogen peroxide or a hydride,
@@ -191,13 +192,48 @@ function solve(parts) {
 
 // A neutral compound as its ions, cations first: K2Cr2O7 as 2K⁺ + Cr2O7²⁻,
 // NH4NO3 as NH4⁺ + NO3⁻, Fe4[Fe(CN)6]3 as 4Fe³⁺ + 3[Fe(CN)6]⁴⁻, an acid
-// as H⁺ and its anion. Each part: { ion, label, name, k, side, on, avg },
+// as H⁺ and its anion, a hydrate with its water last (side 'water').
+// Each part: { ion, label, name, k, side, on, avg },
 // with `on` and `avg` as the ion table gives them (null and [] for a metal
 // ion or a complex). Null for a molecule, an ion, an element, a
 // mixed-valence compound, and any formula that reads in no single way.
 export function splitIons(sp) {
+  const parts = splitOf(sp);
+  return parts && parts.map((p) => ({ ...p, avg: [...p.avg] }));
+}
+
+// The workbench reads every species again on each keystroke, and most are
+// the same as on the last: what a formula splits into, and its sites, are
+// kept by formula (and charge), a bounded number of them.
+const KEEP = 4000;
+function kept(cache, key, make) {
+  if (cache.has(key)) return cache.get(key);
+  if (cache.size >= KEEP) cache.clear();
+  const v = make();
+  cache.set(key, v);
+  return v;
+}
+const SPLITS = new Map();
+const SITES = new Map();
+
+function splitOf(sp) {
   if (sp.e || sp.charge !== 0 || MIXED.has(sp.f)) return null;
-  const f = sp.f;
+  return kept(SPLITS, sp.f, () => {
+    // A hydrate is its salt and its water of crystallisation:
+    // CuSO4·5H2O dissolves as Cu²⁺ + SO4²⁻ + 5H2O.
+    const [base, ...dots] = sp.f.split('.');
+    const water = [];
+    for (const d of dots) {
+      const m = /^(\d*)H2O$/.exec(d);
+      if (!m) return null;
+      water.push({ ion: WATER, label: 'H2O', name: 'water of crystallisation', k: m[1] ? Number(m[1]) : 1, side: 'water', on: null, avg: [] });
+    }
+    const parts = splitFormula(base);
+    return parts && (water.length ? [...parts, ...water] : parts);
+  });
+}
+
+function splitFormula(f) {
   const u = units(f);
   if (!u || u.length < 2) return null;
   const n = u.length;
@@ -236,6 +272,16 @@ export const mixedValenceOf = (sp) => (isMixedValence(sp) ? MIXED.get(sp.f) : nu
 
 const big = (x) => [BigInt(x), 1n];
 
+// Whether a value the rules give for several atoms of one element can only
+// be their average: a value that is no whole number (C in C3H8, U in U3O8),
+// or a metal's value between two of its usual charges that is none of them
+// (Pb +3 in Pb2O3, which is Pb(II) and Pb(IV)).
+function isAverage(el, v, n) {
+  if (Math.abs(v - Math.round(v)) > 1e-9) return true;
+  const qs = METAL_CHARGES[el];
+  return Boolean(qs) && n > 1 && !qs.includes(v) && qs.some((q) => q < v) && qs.some((q) => q > v);
+}
+
 // Each element's atoms in one species, by site: [{ el, label, atoms, v,
 // avg }], atoms as an exact [num, den] of BigInt per formula unit, v the
 // oxidation number (a double, as oxNums gives it; null where the rules find
@@ -243,21 +289,31 @@ const big = (x) => [BigInt(x), 1n];
 // label ('Fe(II)'), or null where the element has one site only.
 export function siteAtoms(sp) {
   if (sp.e) return [];
+  return kept(SITES, spKey(sp), () => sitesOf(sp));
+}
+
+function sitesOf(sp) {
   const out = [];
   const mixed = mixedValenceOf(sp);
   if (mixed) {
-    for (const s of mixed.sites) out.push({ el: s.el, label: s.label, atoms: big(s.n), v: s.on, avg: false });
+    for (const s of mixed.sites) out.push({ el: s.el, label: s.label, atoms: big(s.n), v: s.on, avg: false, group: `${sp.f}/${s.label}` });
   } else {
-    const split = splitIons(sp);
+    const split = splitOf(sp);
     if (split && split.some((p) => p.side === 'cation' && p.label !== 'H^+')) {
       for (const p of split) {
         const on = p.on || oxNums(p.ion).on;
         for (const [el, n] of Object.entries(p.ion.counts)) {
-          out.push({ el, label: p.label, atoms: big(n * p.k), v: on[el] ?? null, avg: p.avg.includes(el) });
+          const v = Number.isFinite(on[el]) ? on[el] : null;
+          out.push({ el, label: p.label, atoms: [BigInt(n) * BigInt(p.k), 1n], v, avg: p.avg.includes(el), group: p.label });
         }
       }
     } else {
       const r = oxNums(sp);
+      // An acid is read whole, but an average its anion's atoms hold there
+      // (the two C of acetic acid's acetate) is still only an average, and
+      // the same one as in the anion's salts.
+      const anion = split && split.find((p) => p.side === 'anion' && p.avg.length);
+      const own = caret(sp);
       for (const [el, atoms] of exactCounts(sp)) {
         const m = r.on[el];
         const vals = [...new Set(r.sets[el] || [m])];
@@ -268,15 +324,20 @@ export function siteAtoms(sp) {
           const n = sp.counts[el];
           const at = [[a, n * (b - m) / (b - a)], [b, n * (m - a) / (b - a)]];
           if (at.every(([, k]) => Number.isInteger(Math.round(k * 1e9) / 1e9) && k > 0)) {
-            for (const [v, k] of at) out.push({ el, label: `${el}(${fmtON(v)})`, atoms: big(Math.round(k)), v, avg: false });
+            for (const [v, k] of at) {
+              out.push({ el, label: `${el}(${fmtON(v)})`, atoms: big(Math.round(k)), v, avg: false, group: own });
+            }
             continue;
           }
         }
-        // A value that is no whole number is an average over atoms that
-        // differ (C in C3H8, U in U3O8), which the formula alone cannot
-        // tell apart.
-        const v = typeof m === 'number' ? m : null;
-        out.push({ el, label: null, atoms, v, avg: v !== null && Math.abs(v - Math.round(v)) > 1e-9 });
+        const v = typeof m === 'number' && Number.isFinite(m) ? m : null;
+        if (anion && anion.avg.includes(el) && !Object.keys(sp.counts).some((x) => x !== 'H' && !(x in anion.ion.counts))) {
+          out.push({ el, label: null, atoms, v, avg: true, group: anion.label });
+          continue;
+        }
+        const entry = sp.charge ? (BY_F.get(sp.f) || []).find((e) => e.sp.charge === sp.charge) : null;
+        const avg = entry ? entry.avg.includes(el) : v !== null && isAverage(el, v, sp.counts[el]);
+        out.push({ el, label: null, atoms, v, avg, group: entry ? entry.label : own });
       }
     }
   }
@@ -308,7 +369,7 @@ export function siteAtoms(sp) {
   return out2;
 }
 
-const toNum = ([p, q]) => (q === 1n && p <= BigInt(Number.MAX_SAFE_INTEGER) ? Number(p) : Number(p) / Number(q));
+const toNum = ([p, q]) => (q === 1n && p <= BigInt(Number.MAX_SAFE_INTEGER) ? Number(p) : ratioToDouble(p, q));
 
 // The oxidation numbers of a species by site, beside oxNums' one value per
 // element: { parts, sites }. `parts` are the ions or mixed-valence parts
@@ -320,7 +381,7 @@ const toNum = ([p, q]) => (q === 1n && p <= BigInt(Number.MAX_SAFE_INTEGER) ? Nu
 export function oxSites(sp) {
   if (sp.e) return null;
   const mixed = mixedValenceOf(sp);
-  const split = !mixed && splitIons(sp);
+  const split = !mixed && splitOf(sp);
   const parts = mixed
     ? mixed.sites.map((s) => ({ label: s.label, name: null, ion: null, k: s.n }))
     : split && split.some((p) => p.side === 'cation' && p.label !== 'H^+')

@@ -7,6 +7,7 @@
 
 import { siteAtoms, caret } from './ions.js';
 import { bigToNum, gcdBig } from './rational.js';
+import { ratioToDouble } from './parse.js';
 
 const rat = (p, q = 1n) => {
   if (q < 0n) {
@@ -31,16 +32,19 @@ const pos = (a) => a[0] > 0n;
 
 // The exact value behind a double the rules built from small whole numbers
 // (+8/3, −1/2, 18/7); null for none found.
+// A tiny value that is not 0 comes from counts past what a double holds,
+// and stands for no such fraction.
 function exactOf(v) {
+  if (Number.isSafeInteger(v)) return [BigInt(v), 1n];
   for (let d = 1; d <= 60; d++) {
     const x = v * d;
     const r = Math.round(x);
-    if (Math.abs(x - r) < 1e-9 && Number.isSafeInteger(r)) return rat(BigInt(r), BigInt(d));
+    if (Math.abs(x - r) < 1e-9 && Number.isSafeInteger(r)) return r === 0 && v !== 0 ? null : rat(BigInt(r), BigInt(d));
   }
   return null;
 }
 
-const numOf = ([p, q]) => (q === 1n ? bigToNum(p) : Number(p) / Number(q));
+const numOf = ([p, q]) => (q === 1n ? bigToNum(p) : ratioToDouble(p, q));
 const coefOf = (c) => {
   if (c == null) return [1n, 1n];
   if (typeof c === 'bigint') return [c, 1n];
@@ -53,7 +57,7 @@ const coefOf = (c) => {
 // of H2O2 goes to H2O rather than to CrO4²⁻ when both hold O at −2.
 function shared(a, b) {
   let n = 0;
-  for (const el of Object.keys(a.counts)) if (el in b.counts) n++;
+  for (const el in a.counts) if (el in b.counts) n++;
   return n;
 }
 
@@ -73,15 +77,17 @@ function sideSites(S, cs, real, els, unknown) {
         if (pos(s.atoms) && !unknown.includes(s.el)) unknown.push(s.el);
         continue;
       }
-      out.push({ el: s.el, sp, label: s.label, atoms: mul(s.atoms, c), v: s.v, q, avg: s.avg, at: out.length });
+      out.push({ el: s.el, sp, label: s.label, atoms: mul(s.atoms, c), v: s.v, q, avg: s.avg, group: s.group, at: out.length });
     }
   });
   return out;
 }
 
 // Sites of one value are one level; an average value is a level of its own
-// per site, since two averages that agree say nothing about the atoms.
-const levelKey = (b) => (b.avg ? `~${caret(b.sp)}/${b.label}|${b.q[0]}/${b.q[1]}` : `${b.q[0]}/${b.q[1]}`);
+// per group of atoms (one ion, as acetate in acetic acid and in its salts,
+// or one species), since two averages that agree say nothing about the
+// atoms behind them.
+const levelKey = (b) => (b.avg ? `~${b.group}|${b.q[0]}/${b.q[1]}` : `${b.q[0]}/${b.q[1]}`);
 
 function levels(bs) {
   const m = new Map();
@@ -163,11 +169,12 @@ function compareElement(el, A, B, out) {
     const from = ra[i].sites;
     const into = rb[j].sites;
     const pairs = [];
-    for (const a of from) for (const b of into) pairs.push([a, b]);
-    pairs.sort(([a1, b1], [a2, b2]) => shared(a2.sp, b2.sp) - shared(a1.sp, b1.sp) || a1.at - a2.at || b1.at - b2.at);
+    for (const a of from) for (const b of into) pairs.push([a, b, shared(a.sp, b.sp)]);
+    pairs.sort(([a1, b1, s1], [a2, b2, s2]) => s2 - s1 || a1.at - a2.at || b1.at - b2.at);
     let left = m;
     for (const [a, b] of pairs) {
       if (!pos(left)) break;
+      if (!pos(capA.get(a)) || !pos(capB.get(b))) continue;
       const k = minR(left, minR(capA.get(a), capB.get(b)));
       if (!pos(k)) continue;
       capA.set(a, sub(capA.get(a), k));
@@ -212,6 +219,7 @@ export function redoxSites(L, R, cl, cr) {
     real,
     unclear: [],
     push(el, from, into, a, b, e, avg) {
+      if (cmp(a, b) === 0 || !pos(e)) return;
       const key = `${el}|${from.map(siteOf).map((s) => s.text).join()}|${into.map(siteOf).map((s) => s.text).join()}|${avg}`;
       if (found.has(key)) {
         const c = found.get(key);

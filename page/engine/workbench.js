@@ -1,8 +1,9 @@
 // What the balancing workbench shows for one typed text, worked out once:
 // the reading, the result (balanced, several forms, completed by the
 // half-reaction method, or why none), the learner's own coefficients, the
-// atom check, the oxidation numbers of every species shown and the
-// half-reaction method or why not. Each piece is computed from the one
+// atom check, the oxidation numbers of every species shown, what is
+// oxidised and reduced (also site by site), the total and net ionic
+// equations, and the half-reaction method or why not. Each piece is computed from the one
 // reading, and the pane draws the record without asking again.
 
 import { readWritten } from './parse.js';
@@ -12,6 +13,8 @@ import { atomTable } from './notation.js';
 import { oxNums } from './oxnums.js';
 import { halfMethod } from './half.js';
 import { spKey } from './species.js';
+import { redoxSites } from './redox.js';
+import { netIonic } from './ionic.js';
 
 // Beyond these one keystroke would take seconds: the reader is linear, but
 // the half-reaction pairs grow with the square of the species, and exact
@@ -102,11 +105,20 @@ export function analyse(text, medium) {
   const redox = done
     ? redoxOf(species(done.L), species(done.R), amounts(done.L), amounts(done.R))
     : redoxOf(L, R);
+  // The same, site by site, and the equation as the ions that react.
+  const sites = done
+    ? redoxSites(species(done.L), species(done.R), amounts(done.L), amounts(done.R))
+    : redoxSites(L, R);
+  const ionic = done
+    ? netIonic(species(done.L), species(done.R), amounts(done.L), amounts(done.R))
+    : netIonic(L, R);
   const changes = redox.ox.length > 0 || redox.red.length > 0;
   return {
     kind: 'read', medium: m, read, result, own, table,
     species: shownSpecies(L, R, result),
     redox,
+    sites,
+    ionic,
     halfReaction: all.some((sp) => sp.e),
     half: changes ? half() : null,
   };

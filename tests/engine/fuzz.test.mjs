@@ -43,7 +43,7 @@ describe('the engine under generated input', () => {
   test('the inputs reach every message, exact balances past 2^53 and half-reaction results', () => {
     const reached = [...seen.keys()];
     for (const m of MESSAGES) assert.ok(reached.some((o) => o.startsWith(m)), `no input reached ${m}`);
-    for (const op of ['parseSpecies', 'parseEquation', 'balance', 'halfMethod', 'oxNums']) {
+    for (const op of ['parseSpecies', 'parseEquation', 'balance', 'halfMethod', 'oxNums', 'oxSites', 'netIonic', 'redoxSites']) {
       assert.ok(seen.get(`${op}: result`) > 100, `${op} gave ${seen.get(`${op}: result`) ?? 0} results`);
     }
     assert.ok(checked.exactBalances > 200, `${checked.exactBalances} balances checked exactly`);

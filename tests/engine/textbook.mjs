@@ -108,9 +108,11 @@ export const TEXTBOOK = [
   ionic('manganate', ['acid', 'disproportionation'], 'MnO4^2- -> MnO4^- + MnO2', 'acidic',
     '3MnO4^2- + 4H^+ -> 2MnO4^- + MnO2 + 2H2O', true, 2,
     [['Mn', 'MnO4^2-', 6, 'MnO4^-', 7, 2], ['Mn', 'MnO4^2-', 6, 'MnO2', 4, 2]]),
+  // Acetic acid's two C are −3 and +3: the formula gives their average, 0,
+  // so the oxidation of ethanol's C is seen as a change of the average.
   ionic('ethanol-dichromate', ['acid'], 'C2H5OH + Cr2O7^2- -> CH3COOH + Cr^3+', 'acidic',
     '3C2H5OH + 2Cr2O7^2- + 16H^+ -> 3CH3COOH + 4Cr^3+ + 11H2O', true, 12,
-    [['C', 'C2H5OH', -2, 'CH3COOH', 0, 12], ['Cr', 'Cr2O7^2-', 6, 'Cr^3+', 3, 12]]),
+    [['C', 'C2H5OH', -2, 'CH3COOH', 0, 12, 'avg'], ['Cr', 'Cr2O7^2-', 6, 'Cr^3+', 3, 12]]),
 
   // Ionic skeletons in basic solution.
   ionic('permanganate-iodide-base', ['base'], 'MnO4^- + I^- -> MnO2 + I2', 'basic',
@@ -217,7 +219,7 @@ export const TEXTBOOK = [
   molecular('copper-oxide-sulfuric', ['acid', 'disproportionation'], 'Cu2O + H2SO4 -> Cu + CuSO4 + H2O', 'acidic',
     'Cu2O + H2SO4 -> Cu + CuSO4 + H2O', 'Cu2O + 2H^+ -> Cu + Cu^2+ + H2O', 1, [['SO4^2-', 1]], true, 1,
     [['Cu', 'Cu2O', 1, 'Cu', 0, 1], ['Cu', 'Cu2O', 1, 'Cu^2+', 2, 1]]),
-  molecular('sodium-water', ['base'], 'Na + H2O -> NaOH + H2', null,
+  molecular('sodium-water', ['base'], 'Na + H2O -> NaOH + H2', 'basic',
     '2Na + 2H2O -> 2NaOH + H2', '2Na + 2H2O -> 2Na^+ + 2OH^- + H2', 1, [], true, 2,
     [['Na', 'Na', 0, 'Na^+', 1, 2], ['H', 'H2O', 1, 'H2', 0, 2]]),
   molecular('chlorine-water', ['disproportionation'], 'Cl2 + H2O -> HCl + HClO', null,

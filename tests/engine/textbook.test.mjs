@@ -190,3 +190,28 @@ describe('net ionic equations carried back to the molecular equation', () => {
     });
   }
 });
+
+// The workbench's way with a molecular skeleton: its net ionic skeleton
+// completed by the half-reaction method in the row's medium, then carried
+// back. The skeleton is the typed text without the water it makes, which
+// the method supplies, unless that water is what an oxidising agent becomes
+// (H2O2 → H2O).
+// The method pairs an oxidising agent only with a product that shares an
+// element other than H and O with it, so O2 taken up into a hydroxide has
+// no half of its own yet.
+const METHOD_GAPS = {
+  'iron-hydroxide-air': 'the half-reaction method finds no reduction half for O2 → Fe(OH)3',
+};
+describe('molecular redox skeletons through the net ionic equation', () => {
+  for (const r of TEXTBOOK.filter((x) => x.tags.includes('molecular') && x.redox && !x.dry)) {
+    test(r.id, { todo: METHOD_GAPS[r.id] }, () => {
+      const { L, R } = BAL.parseEquation(r.text);
+      const made = r.changes.some(([, , , into]) => into === 'H2O');
+      const [SL, SR] = [L, made ? R : R.filter((sp) => BAL.spKey(sp) !== 'H2O|0')];
+      const ni = BAL.netIonic(SL, SR);
+      const hm = BAL.halfMethod(ni.core.L, ni.core.R, r.medium || 'acidic');
+      assert.deepEqual(eqOf(hm), eqOf(written(r.net)), 'net ionic equation');
+      assert.deepEqual(eqOf(BAL.fromNet(SL, SR, hm)), eqOf(written(r.final)), 'molecular equation');
+    });
+  }
+});
