@@ -269,11 +269,13 @@ export function halfPlan(L, R, medium, cl, cr) {
   if (!rx.ox.length && !rx.red.length) return { kind: 'none', why: 'not-redox' };
   const both = L.find((sp) => rx.oxAgents.includes(sp) && rx.redAgents.includes(sp) && spreadsIn(sp, rx));
   if (both) return { kind: 'none', why: 'one-compound', sp: both, ox: rx.ox, red: rx.red };
+  // Two changes of one side (N +5 → +2 and +5 → +4) are two halves as much
+  // as two elements are.
+  const count = (list) => new Set(list.map((c) => `${c.el}|${c.from}|${c.to}`)).size;
+  if (count(rx.ox) > 1 || count(rx.red) > 1) return { kind: 'none', why: 'many', ox: rx.ox, red: rx.red };
   const made = R.find((sp) => rx.ox.some((o) => o.el in sp.counts
     && rx.red.some((r) => r.el !== o.el && r.el in sp.counts)));
   if (made) return { kind: 'none', why: 'one-product', sp: made, ox: rx.ox, red: rx.red };
-  const els = (list) => new Set(list.map((c) => c.el)).size;
-  if (els(rx.ox) > 1 || els(rx.red) > 1) return { kind: 'none', why: 'many', ox: rx.ox, red: rx.red };
   if (err.el) return { kind: 'none', why: 'one-side', el: err.el };
   return { kind: 'none', why: 'split', ox: rx.ox, red: rx.red };
 }

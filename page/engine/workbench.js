@@ -8,10 +8,11 @@
 
 import { readWritten } from './parse.js';
 import { balance } from './balance.js';
-import { forms, judge, redoxOf, whyNot } from './explain.js';
+import { forms, judge, whyNot } from './explain.js';
 import { atomTable } from './notation.js';
 import { oxNums } from './oxnums.js';
-import { halfMethod } from './half.js';
+import { oxSites } from './ions.js';
+import { halfPlan, mediumOf } from './single.js';
 import { spKey } from './species.js';
 import { redoxSites } from './redox.js';
 import { netIonic } from './ionic.js';
@@ -26,23 +27,30 @@ const species = (T) => T.map((t) => t[0]);
 const amounts = (T) => T.map((t) => t[1]);
 const withCoefs = (S, coef, off) => S.map((sp, i) => [sp, coef[off + i]]);
 
-// The half-reaction method, run at most once per text: its record, or the
-// message of why it cannot go on.
-function halfOnce(L, R, medium) {
+// The half-reaction plan, worked at most once per text: the method's
+// record, the ionic route, one couple completed, a typed half checked, or
+// why none.
+function planOnce(L, R, medium, cl, cr) {
   let done = null;
   return () => {
     if (!done) {
       try {
-        done = { method: halfMethod(L, R, medium) };
+        done = halfPlan(L, R, medium, cl, cr);
       } catch (err) {
-        done = { message: err.message };
+        done = { kind: 'none', why: 'split' };
       }
     }
     return done;
   };
 }
 
-function resultOf(L, R, half) {
+// The substances a completion brings in that the learner did not write.
+function addedBy(L, R, done) {
+  const typed = new Set([...L, ...R].map(spKey));
+  return [...species(done.L), ...species(done.R)].filter((sp) => !typed.has(spKey(sp)));
+}
+
+function resultOf(L, R, plan) {
   let bal;
   try {
     bal = balance(L, R);
@@ -54,10 +62,18 @@ function resultOf(L, R, half) {
   }
   if (bal.multi) return { kind: 'multi', dim: bal.dim, forms: forms(L, R) };
   // A skeleton that lacks water, H⁺, OH⁻ or electrons: the half-reaction
-  // method supplies them.
-  const hm = half();
-  if (hm.method) return { kind: 'completed', L: hm.method.L, R: hm.method.R };
-  return { kind: 'none', message: bal.message, why: whyNot(L, R) };
+  // method supplies them, as a suggestion that names what it added and,
+  // first, any element the typed equation has on one side only.
+  const why = whyNot(L, R);
+  const p = plan();
+  const done = p.kind === 'pair' ? p.hm : p.kind === 'ionic' ? p : null;
+  if (done) {
+    return {
+      kind: 'completed', L: done.L, R: done.R, added: addedBy(L, R, done),
+      oneSide: why && why.kind === 'side' ? why.side : [],
+    };
+  }
+  return { kind: 'none', message: bal.message, why, single: p.kind === 'single' };
 }
 
 // Every substance shown, once, in the order the learner meets it: the
@@ -69,7 +85,7 @@ function shownSpecies(L, R, result) {
   for (const sp of all) {
     if (sp.e || seen.has(spKey(sp))) continue;
     seen.add(spKey(sp));
-    out.push({ sp, ox: oxNums(sp) });
+    out.push({ sp, ox: oxNums(sp), sites: oxSites(sp) });
   }
   return out;
 }
@@ -77,7 +93,6 @@ function shownSpecies(L, R, result) {
 export function analyse(text, medium) {
   if (typeof text !== 'string' || !text.trim()) return { kind: 'empty' };
   if (text.length > LIMITS.text) return { kind: 'too large', chars: text.length, most: LIMITS.text };
-  const m = medium === 'basic' ? 'basic' : 'acidic';
   let read;
   try {
     read = readWritten(text);
@@ -95,31 +110,33 @@ export function analyse(text, medium) {
       most: n > LIMITS.species ? LIMITS.species : null,
     };
   }
-  const half = halfOnce(L, R, m);
-  const result = resultOf(L, R, half);
+  // The solution follows what is typed: OH⁻ standing on its own makes it
+  // basic, H⁺ acidic; a molecular equation worked through its ions takes
+  // the solution its net ionic equation implies.
+  const typed = mediumOf(L, R);
+  let m = typed || (medium === 'basic' ? 'basic' : 'acidic');
+  const plan = planOnce(L, R, m, read.cl, read.cr);
+  const result = resultOf(L, R, plan);
   const written = [...read.cl, ...read.cr].some((c) => c != null);
   const own = written ? judge(L, R, read.cl, read.cr) : null;
   const done = result.L ? result : null;
-  const table = done
-    ? atomTable(species(done.L), species(done.R), amounts(done.L), amounts(done.R)) : null;
-  const redox = done
-    ? redoxOf(species(done.L), species(done.R), amounts(done.L), amounts(done.R))
-    : redoxOf(L, R);
-  // The same, site by site, and the equation as the ions that react.
-  const sites = done
-    ? redoxSites(species(done.L), species(done.R), amounts(done.L), amounts(done.R))
-    : redoxSites(L, R);
-  const ionic = done
-    ? netIonic(species(done.L), species(done.R), amounts(done.L), amounts(done.R))
-    : netIonic(L, R);
-  const changes = redox.ox.length > 0 || redox.red.length > 0;
+  const args = done ? [species(done.L), species(done.R), amounts(done.L), amounts(done.R)] : [L, R];
+  const table = done ? atomTable(...args) : null;
+  const redox = redoxSites(...args);
+  const ionic = netIonic(...args);
+  const half = redox.changes.length ? plan() : null;
+  let by = typed ? 'typed' : null;
+  if (!typed && half && half.medium) {
+    m = half.medium;
+    const net = half.net && half.net.net;
+    if (net && mediumOf(species(net.L), species(net.R))) by = 'net';
+  }
   return {
-    kind: 'read', medium: m, read, result, own, table,
+    kind: 'read', medium: m, mediumBy: by, read, result, own, table,
     species: shownSpecies(L, R, result),
     redox,
-    sites,
     ionic,
     halfReaction: all.some((sp) => sp.e),
-    half: changes ? half() : null,
+    half,
   };
 }

@@ -286,7 +286,7 @@ describe('the workbench record carries the ionic equations and the sites', () =>
     test(text, () => {
       const a = BAL.analyse(text, medium);
       assert.equal(eqText(a.ionic.net), net);
-      assert.equal(a.sites.redox, redox);
+      assert.equal(a.redox.redox, redox);
     });
   }
 });

@@ -44,8 +44,8 @@ describe('results', () => {
 
   test('the completion and the half-reaction section are one run of the method', () => {
     const a = analyse('MnO4^- + Fe^2+ -> Mn^2+ + Fe^3+', 'acidic');
-    assert.equal(a.half.method.L, a.result.L);
-    assert.equal(a.half.method.R, a.result.R);
+    assert.equal(a.half.hm.L, a.result.L);
+    assert.equal(a.half.hm.R, a.result.R);
   });
 
   test('the atom check and the electrons count the result, not the typed text', () => {
@@ -54,10 +54,24 @@ describe('results', () => {
     assert.equal(a.redox.n, 5);
   });
 
-  test('a failing method gives its message once, for the section to show', () => {
-    const a = analyse('Fe + O2 -> Fe2O3 + Cu', 'acidic');
-    assert.equal(a.result.kind, 'none');
-    assert.equal(typeof a.half.message, 'string');
+  test('where nothing completes the equation the section gets the reason, worked once', () => {
+    const a = analyse('Cu + HNO3 -> Cu(NO3)2 + NO + NO2 + H2O', 'acidic');
+    assert.equal(a.result.kind, 'multi');
+    assert.deepEqual([a.half.kind, a.half.why], ['none', 'many']);
+  });
+
+  test('the solution follows hydroxide typed on its own, whatever the selector says', () => {
+    const a = analyse('Cl2 + OH^- -> Cl^- + ClO3^- + H2O', 'acidic');
+    assert.deepEqual([a.medium, a.mediumBy], ['basic', 'typed']);
+    assert.equal(a.half.kind, 'pair');
+    assert.deepEqual([eq(a.result.L), eq(a.result.R)], [eq(a.half.hm.L), eq(a.half.hm.R)]);
+  });
+
+  test('a completion names what it added and, first, an element on one side only', () => {
+    const a = analyse('KMnO4 + HCl -> MnCl2 + Cl2 + H2O', 'acidic');
+    assert.equal(a.result.kind, 'completed');
+    assert.deepEqual(a.result.oneSide, [{ el: 'K', side: 'left' }]);
+    assert.ok(a.result.added.length > 0);
   });
 
   test("the learner's own coefficients are judged from the same reading", () => {
