@@ -292,9 +292,27 @@ function changesStep(ho, hr, ons) {
     return `${fHTML(sp)}: ${vals.map((s) => `${s} ${fmtON(on[s])}`).join(', ')}`;
   };
   const from = (h, sp) => fmtON(ons.get(sp)[h.el]);
-  let h = `${shown.map(entry).join(' · ')}. ` +
-    `${ho.el} is oxidised (${from(ho, ho.rs[0])} → ${from(ho, ho.ps[0])}); ` +
-    `${hr.el} is reduced (${from(hr, hr.rs[0])} → ${from(hr, hr.ps[0])}).`;
+  // Another element of a half's species can change with its key element
+  // (the S of Cu2S as its Cu is oxidised): named too, so that every change
+  // whose electrons the half counts is written down.
+  const also = (half) => {
+    const out = [];
+    for (const sp of half.rs) {
+      for (const el of Object.keys(sp.counts)) {
+        const to = half.ps.find((p) => el in p.counts);
+        if (el === half.el || el === 'H' || el === 'O' || !to) continue;
+        const [a, b] = [ons.get(sp)[el], ons.get(to)[el]];
+        if (a == null || b == null || a === b) continue;
+        out.push(`${el} is ${b > a ? 'oxidised' : 'reduced'} (${fmtON(a)} → ${fmtON(b)})`);
+      }
+    }
+    return out;
+  };
+  const changes = [
+    `${ho.el} is oxidised (${from(ho, ho.rs[0])} → ${from(ho, ho.ps[0])})`, ...also(ho),
+    `${hr.el} is reduced (${from(hr, hr.rs[0])} → ${from(hr, hr.ps[0])})`, ...also(hr),
+  ];
+  let h = `${shown.map(entry).join(' · ')}. ${changes.join('; ')}.`;
   const viaWater = [ho, hr].find((x) => x.water);
   if (viaWater) {
     h += ` The O of ${fHTML(viaWater.water)} ${viaWater.type === 'red' ? 'ends up as' : 'comes from'} oxide (O −2), ` +

@@ -147,15 +147,17 @@ function valuesOf(el, entry) {
 // One change of oxidation number, with the electrons it counts.
 function changeSentence(c) {
   const verb = c.type === 'ox' ? 'oxidised' : 'reduced';
-  const e = `${c.e} e⁻ ${c.type === 'ox' ? 'lost' : 'gained'}`;
+  // Without coefficients there are no amounts, so no electrons to count.
+  const e = c.e == null ? '' : `${c.e} e⁻ ${c.type === 'ox' ? 'lost' : 'gained'}`;
   if (c.avg) {
     return `${c.el} is ${verb}: its average oxidation number goes from ${B.fmtON(c.from)} `
-      + `to ${B.fmtON(c.to)} (${e})`;
+      + `to ${B.fmtON(c.to)}${e ? ` (${e})` : ''}`;
   }
-  const site = c.site && c.site.label
-    ? `, ${c.site.label.includes('^') ? `in ${B.fText(B.parseSpecies(c.site.label))} of` : `the ${c.site.label} of`} `
-      + `${B.fHTML(c.site.sp)}` : '';
-  return `${c.el} is ${verb} (${B.fmtON(c.from)} → ${B.fmtON(c.to)}${site}; ${e})`;
+  const where = (s) => `${s.label.includes('^') ? `${B.fText(B.parseSpecies(s.label))} of` : `the ${s.label} of`} `
+    + B.fHTML(s.sp);
+  const from = c.site && c.site.label ? `, in ${where(c.site)}` : '';
+  const into = c.into && c.into.label ? `, into ${where(c.into)}` : '';
+  return `${c.el} is ${verb} (${B.fmtON(c.from)} → ${B.fmtON(c.to)}${from}${into}${e ? `; ${e}` : ''})`;
 }
 
 // The same change reached by several routes (O into CO₂ and into H₂O) is
@@ -163,9 +165,9 @@ function changeSentence(c) {
 function mergedChanges(list) {
   const out = new Map();
   for (const c of list) {
-    const key = [c.type, c.el, c.from, c.to, c.avg, c.site && c.site.label].join('|');
+    const key = [c.type, c.el, c.from, c.to, c.avg, c.site && c.site.label, c.into && c.into.label].join('|');
     const was = out.get(key);
-    if (was) was.e += c.e;
+    if (was && was.e != null) was.e += c.e;
     else out.set(key, { ...c });
   }
   return [...out.values()];
