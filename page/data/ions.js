@@ -127,37 +127,15 @@ export const LIGANDS = [
 // the formula rules give only the average (8/3 for Fe3O4), which would make
 // an equation in which no electron moves look like a redox reaction.
 // `sites` lists each kind of atom with how many of it the formula holds.
+const ROMAN = { 2: 'II', 3: 'III', 4: 'IV' };
+const site = (el, n, on) => ({ label: `${el}(${ROMAN[on]})`, el, n, on });
+const OXIDE = { label: 'O^2-', el: 'O', n: 4, on: -2 };
 export const MIXED_VALENCE = [
-  {
-    f: 'Fe3O4', name: 'iron(II,III) oxide, FeO·Fe₂O₃',
-    sites: [
-      { label: 'Fe(II)', el: 'Fe', n: 1, on: 2 },
-      { label: 'Fe(III)', el: 'Fe', n: 2, on: 3 },
-      { label: 'O^2-', el: 'O', n: 4, on: -2 },
-    ],
-  },
+  { f: 'Fe3O4', name: 'iron(II,III) oxide, FeO·Fe₂O₃', sites: [site('Fe', 1, 2), site('Fe', 2, 3), OXIDE] },
   {
     f: 'Pb3O4', name: 'lead(II,IV) oxide (red lead), 2PbO·PbO₂',
-    sites: [
-      { label: 'Pb(II)', el: 'Pb', n: 2, on: 2 },
-      { label: 'Pb(IV)', el: 'Pb', n: 1, on: 4 },
-      { label: 'O^2-', el: 'O', n: 4, on: -2 },
-    ],
+    sites: [site('Pb', 2, 2), site('Pb', 1, 4), OXIDE],
   },
-  {
-    f: 'Mn3O4', name: 'manganese(II,III) oxide, MnO·Mn₂O₃',
-    sites: [
-      { label: 'Mn(II)', el: 'Mn', n: 1, on: 2 },
-      { label: 'Mn(III)', el: 'Mn', n: 2, on: 3 },
-      { label: 'O^2-', el: 'O', n: 4, on: -2 },
-    ],
-  },
-  {
-    f: 'Co3O4', name: 'cobalt(II,III) oxide, CoO·Co₂O₃',
-    sites: [
-      { label: 'Co(II)', el: 'Co', n: 1, on: 2 },
-      { label: 'Co(III)', el: 'Co', n: 2, on: 3 },
-      { label: 'O^2-', el: 'O', n: 4, on: -2 },
-    ],
-  },
+  { f: 'Mn3O4', name: 'manganese(II,III) oxide, MnO·Mn₂O₃', sites: [site('Mn', 1, 2), site('Mn', 2, 3), OXIDE] },
+  { f: 'Co3O4', name: 'cobalt(II,III) oxide, CoO·Co₂O₃', sites: [site('Co', 1, 2), site('Co', 2, 3), OXIDE] },
 ];
