@@ -3,10 +3,10 @@
 // reactions behind an equation with several balanced forms, and what is
 // oxidised and reduced. All exact where the balancer is exact.
 
-import { exactCounts, ratioToDouble } from './parse.js';
+import { exactCount, exactCounts, ratioToDouble } from './parse.js';
 import { electron, exactCharge } from './species.js';
 import { atomTable } from './notation.js';
-import { bigToNum, exactSum, gcdBig } from './rational.js';
+import { bigToNum, exactSum, gcdBig, toBig } from './rational.js';
 import { balance, nullspace, toInts } from './balance.js';
 import { redoxSites } from './redox.js';
 
@@ -25,7 +25,6 @@ function compose(L, R) {
   return { M, els, charged };
 }
 
-const toBigInt = (c) => (typeof c === 'bigint' ? c : BigInt(c));
 const sameRat = (a, b) => a[0] === b[0] && a[1] === b[1];
 
 // The learner's own coefficients (null where none is written, which counts
@@ -42,7 +41,7 @@ export function judge(L, R, cl, cr) {
   for (const c of cl.concat(cr)) D = D / gcdBig(D, den(c)) * den(c);
   // Scaled by the common denominator, every coefficient is whole and the
   // totals balance exactly when the written ones do.
-  const scaled = (c) => (Array.isArray(c) ? c[0] * (D / c[1]) : toBigInt(one(c)) * D);
+  const scaled = (c) => (Array.isArray(c) ? c[0] * (D / c[1]) : toBig(one(c)) * D);
   const a = D === 1n ? cl.map(one) : cl.map((c) => bigToNum(scaled(c)));
   const b = D === 1n ? cr.map(one) : cr.map((c) => bigToNum(scaled(c)));
   let rows = atomTable(L, R, a, b);
@@ -50,21 +49,16 @@ export function judge(L, R, cl, cr) {
     const part = (x) => (typeof x === 'bigint' ? ratioToDouble(x, D) : x / Number(D));
     rows = rows.map(([label, x, y]) => [label, part(x), part(y)]);
   }
-  const TL = L.map((sp, i) => [sp, toBigInt(a[i])]);
-  const TR = R.map((sp, i) => [sp, toBigInt(b[i])]);
-  const exact = new Map();
-  const countOf = (sp, el) => {
-    if (!exact.has(sp)) exact.set(sp, exactCounts(sp));
-    return exact.get(sp).get(el) || [0n, 1n];
-  };
+  const TL = L.map((sp, i) => [sp, toBig(a[i])]);
+  const TR = R.map((sp, i) => [sp, toBig(b[i])]);
   const off = rows.filter(([label]) => {
-    const of = label === 'charge' ? (sp) => [exactCharge(sp), 1n] : (sp) => countOf(sp, label);
+    const of = label === 'charge' ? (sp) => [exactCharge(sp), 1n] : (sp) => exactCount(sp, label);
     return !sameRat(exactSum(TL, of), exactSum(TR, of));
   }).map(([label]) => label);
   let g = 0n;
-  for (const c of a.concat(b)) g = gcdBig(g, toBigInt(c));
+  for (const c of a.concat(b)) g = gcdBig(g, toBig(c));
   if (D === 1n) return { ok: off.length === 0, rows, off, g: bigToNum(g), whole: null };
-  const least = (c) => bigToNum(toBigInt(c) / g);
+  const least = (c) => bigToNum(toBig(c) / g);
   return { ok: off.length === 0, rows, off, g: 1, whole: { L: a.map(least), R: b.map(least) } };
 }
 

@@ -7,7 +7,7 @@
 import { electron, exactCharge, spKey } from './species.js';
 import { exactSum, fitsNum, gcd } from './rational.js';
 import { nullspace, toInts } from './balance.js';
-import { exactCounts, parseSpecies } from './parse.js';
+import { exactCount, parseSpecies } from './parse.js';
 import { fHTML, hh } from './notation.js';
 import { fmtON, oxNums } from './oxnums.js';
 import { sumHalves } from './sum.js';
@@ -151,17 +151,12 @@ export function balanceHalf(h0, label, ctx) {
   let h = hydrogenAsIon(h0);
   if (h) sh.push('The hydrogen of H₂O is written as H⁺, as the half-reaction is first balanced in acidic solution.');
   else h = h0;
-  const exact = new Map();
-  const count = (sp, s) => {
-    if (!exact.has(sp)) exact.set(sp, exactCounts(sp));
-    return exact.get(sp).get(s) || [0n, 1n];
-  };
-  let c = atomCoefs(h, count);
+  let c = atomCoefs(h, exactCount);
   if (!c) {
     const carried = carryAcross(h, ctx);
     h = carried.half;
     sh.push(...carried.texts);
-    c = carried.texts.length ? atomCoefs(h, count) : null;
+    c = carried.texts.length ? atomCoefs(h, exactCount) : null;
     if (!c) throw new Error(HM_SPLIT);
   }
 
@@ -171,12 +166,12 @@ export function balanceHalf(h0, label, ctx) {
   const put = (sp, d) => (d > 0 ? A : B).push([sp, Math.abs(d)]);
   const side = (d) => (d > 0 ? 'left' : 'right');
 
-  const dO = hmDiff(B, A, (sp) => count(sp, 'O'));
+  const dO = hmDiff(B, A, (sp) => exactCount(sp, 'O'));
   if (dO) {
     put(W, dO);
     sh.push(`Add ${Math.abs(dO)} H₂O to the ${side(dO)} to balance O: ${hh(A, B)}`);
   }
-  const dH = hmDiff(B, A, (sp) => count(sp, 'H'));
+  const dH = hmDiff(B, A, (sp) => exactCount(sp, 'H'));
   if (dH) {
     put(HP, dH);
     sh.push(`Add ${Math.abs(dH)} H⁺ to the ${side(dH)} to balance H: ${hh(A, B)}`);

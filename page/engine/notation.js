@@ -2,7 +2,7 @@
 // brackets, dots and commas, and states are four fixed words, so nothing
 // here needs escaping.
 
-import { SUB, SUP, exactCounts, isDigit, isLower, isUpper, ratioToDouble } from './parse.js';
+import { SUB, SUP, exactCount, isDigit, isLower, isUpper, ratioToDouble } from './parse.js';
 import { exactCharge } from './species.js';
 import { bigToNum, exactSum } from './rational.js';
 
@@ -83,13 +83,8 @@ export function atomTable(L, R, cl, cr) {
   }
   const TL = L.map((sp, i) => [sp, cl ? cl[i] : 1]);
   const TR = R.map((sp, i) => [sp, cr ? cr[i] : 1]);
-  const exact = new Map();
-  const countsOf = (sp) => {
-    if (!exact.has(sp)) exact.set(sp, exactCounts(sp));
-    return exact.get(sp);
-  };
   const rows = els.map((el) => [el, ...rowTotals(TL, TR, (sp) => sp.counts[el] || 0,
-    (sp) => countsOf(sp).get(el) || [0n, 1n])]);
+    (sp) => exactCount(sp, el))]);
   if ([...L, ...R].some((sp) => sp.charge)) {
     rows.push(['charge', ...rowTotals(TL, TR, (sp) => sp.charge, (sp) => [exactCharge(sp), 1n])]);
   }
@@ -145,3 +140,7 @@ export function fText(sp) {
   const charge = sp.charge ? (m === 1 ? '' : digitsIn(SUP, String(m))) + (sp.charge < 0 ? SUP_MINUS : SUP_PLUS) : '';
   return formulaWith(sp.f, (d) => digitsIn(SUB, d)) + charge;
 }
+
+// Items joined as a sentence lists them: "A", "A and B", "A, B and C".
+export const andList = (items) => (items.length < 2 ? items.join('')
+  : `${items.slice(0, -1).join(', ')} and ${items[items.length - 1]}`);

@@ -9,6 +9,7 @@
 // the whole species. So the reasoning shown is the stages' sentences in the
 // order the stages ran, and a value, once written, stands.
 
+import { andList } from './notation.js';
 import { ELX } from './elx.js';
 import { factsOf } from './elfacts.js';
 
@@ -79,8 +80,6 @@ export function fmtON(v) {
 }
 
 // "Cu", "Cu and Zn", "Cu, Zn and Sn".
-const listEls = (els) =>
-  (els.length < 2 ? els.join('') : `${els.slice(0, -1).join(', ')} and ${els.at(-1)}`);
 
 // The elements of the species that have no value in `on` yet.
 const openOf = (sp, on) => Object.keys(sp.counts).filter((s) => !(s in on));
@@ -153,7 +152,7 @@ function metalsTogether(sp) {
   if (els.length < 2 || !els.every(isMetal)) return null;
   return {
     on: Object.fromEntries(els.map((s) => [s, null])),
-    how: [`${listEls(els)} are ${els.length > 2 ? 'all' : 'both'} metals: in an alloy or `
+    how: [`${andList(els)} are ${els.length > 2 ? 'all' : 'both'} metals: in an alloy or `
       + 'intermetallic compound the metal atoms are held by metallic bonding, not as ions, so '
       + 'their oxidation numbers cannot be found from these rules (by convention, some courses '
       + 'give every metal in an alloy 0).'],
@@ -446,7 +445,7 @@ function usualValuesAndSum(sp, on) {
     // below it can be ordered either: leave them all out rather than guess.
     if (v === undefined) {
       how.push(`${el} is the most electronegative of the remaining elements but has no usual `
-        + `negative value, so the oxidation numbers of ${listEls(open)} cannot be found from `
+        + `negative value, so the oxidation numbers of ${andList(open)} cannot be found from `
         + 'these rules.');
       return { on: taken, how };
     }

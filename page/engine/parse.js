@@ -462,6 +462,18 @@ export function exactCounts(sp) {
   return out;
 }
 
+// One element's exact count in a species, as exactCounts gives it ([0n, 1n]
+// where it has none); each species is read once however often it is asked.
+const EXACT = new WeakMap();
+export function exactCount(sp, el) {
+  let m = EXACT.get(sp);
+  if (!m) {
+    m = exactCounts(sp);
+    EXACT.set(sp, m);
+  }
+  return m.get(el) || [0n, 1n];
+}
+
 const ARROW = '⇒';
 
 // The leftmost arrow form: [start, length], or null.

@@ -6,7 +6,7 @@
 
 import { exactCharge, spKey } from './species.js';
 import { parseSpecies } from './parse.js';
-import { fHTML, hh } from './notation.js';
+import { andList, fHTML, hh } from './notation.js';
 import { assignOxNums, balanceHalf, halfMethod } from './half.js';
 import { judge, redoxOf } from './explain.js';
 import { fromNet, netIonic } from './ionic.js';
@@ -189,8 +189,6 @@ export function checkHalf(L, R, cl, cr) {
   };
 }
 
-const andList = (items) => (items.length < 2 ? items.join('')
-  : `${items.slice(0, -1).join(', ')} and ${items[items.length - 1]}`);
 
 // A molecular equation in water is worked as a textbook does: written as
 // the ions that react, its spectators dropped, the net ionic skeleton
