@@ -14,6 +14,17 @@ export const SUB = '₀₁₂₃₄₅₆₇₈₉';
 export const isDigit = (c) => c >= 48 && c <= 57;
 export const isUpper = (c) => c >= 65 && c <= 90;
 export const isLower = (c) => c >= 97 && c <= 122;
+// Brackets: ( and [ open a group, ) and ] close one.
+const isOpen = (c) => c === 40 || c === 91;
+const isClose = (c) => c === 41 || c === 93;
+const CLOSE_SQUARE = 93;
+const CLOSE_ROUND = 41;
+// The hydrate dot as typed: *, ·, • and ∙.
+const isHydrateDot = (c) => c === 42 || c === 0xB7 || c === 0x2022 || c === 0x2219;
+// A decimal point or comma.
+const isPoint = (c) => c === 46 || c === 44;
+const STAR = 42;
+const LOWER_E = 101;
 // The same characters as the \s class and String.prototype.trim.
 function isWS(c) {
   return c === 32 || (c >= 9 && c <= 13) || c === 0xA0 || c === 0x1680 ||
@@ -70,7 +81,7 @@ const SUB_DIGIT = digitsOf(SUB);
 function mapChars(s) {
   const n = s.length;
   let i = 0;
-  while (i < n && s.charCodeAt(i) < 0x80 && s.charCodeAt(i) !== 42) i++;
+  while (i < n && s.charCodeAt(i) < 0x80 && s.charCodeAt(i) !== STAR) i++;
   if (i === n) return s;
   const buf = new Uint16Array(2 * n);
   let k = 0;
@@ -90,7 +101,7 @@ function mapChars(s) {
       // The page itself writes charges with the typographic minus, so text
       // copied from it reads back.
       buf[k++] = 45;
-    } else if (c === 42 || c === 0xB7 || c === 0x2022 || c === 0x2219) {
+    } else if (isHydrateDot(c)) {
       buf[k++] = 46;
     } else {
       buf[k++] = c;
@@ -155,7 +166,7 @@ function cutCharge(t) {
   while (d > 0 && isDigit(t.charCodeAt(d - 1))) d--;
   if (d > 0 && d < n - 1) {
     const p = t.charCodeAt(d - 1);
-    if (isWS(p) || p === 93 || (p === 41 && closesWhole(t, d - 1))) {
+    if (isWS(p) || p === CLOSE_SQUARE || (p === CLOSE_ROUND && closesWhole(t, d - 1))) {
       return [t.slice(0, d), last, t.slice(d, n - 1)];
     }
   }
@@ -196,8 +207,8 @@ function closesWhole(t, end) {
   let depth = 0;
   for (let i = 0; i <= end; i++) {
     const c = t.charCodeAt(i);
-    if (c === 40 || c === 91) depth++;
-    else if (c === 41 || c === 93) {
+    if (isOpen(c)) depth++;
+    else if (isClose(c)) {
       depth--;
       if (depth === 0) return i === end;
     }
@@ -256,7 +267,7 @@ function markDecimals(t) {
       let r = q + 1;
       while (r < n && isDigit(t.charCodeAt(r))) r++;
       const c = t.charCodeAt(r);
-      if (r > q + 1 && (isUpper(c) || c === 40 || c === 91)) {
+      if (r > q + 1 && (isUpper(c) || isOpen(c))) {
         out += t.slice(from, q) + ',';
         from = q + 1;
       }
@@ -306,10 +317,10 @@ function scanGroup(s, read, one) {
   let i = 0;
   while (i < n) {
     const c = s.charCodeAt(i);
-    if (c === 40 || c === 91) {
+    if (isOpen(c)) {
       if (++depth > MAX_DEPTH) throw new Error(TOO_DEEP);
       i++;
-    } else if (c === 41 || c === 93) {
+    } else if (isClose(c)) {
       let j = i + 1;
       while (j < n && isDigit(s.charCodeAt(j))) j++;
       if (depth === 0) throw new Error('Unbalanced brackets');
@@ -364,7 +375,7 @@ function isNumberText(t) {
   for (let i = 0; i < t.length; i++) {
     const c = t.charCodeAt(i);
     if (isDigit(c)) digit = true;
-    else if (c !== 46 && c !== 44) return false;
+    else if (!isPoint(c)) return false;
   }
   return digit;
 }
@@ -528,7 +539,7 @@ function splitCompact(side) {
   for (let i = side.indexOf('+'); i >= 0; i = side.indexOf('+', i + 1)) {
     const j = numberEnd(side, i + 1);
     const c = side.charCodeAt(j);
-    if (isUpper(c) || c === 40 || c === 91) {
+    if (isUpper(c) || isOpen(c)) {
       terms.push(side.slice(from, i));
       from = i + 1;
     }
@@ -557,7 +568,7 @@ function splitSpaced(side) {
         from = i = i + 3;
         continue;
       }
-      if (isUpper(c) || isDigit(c) || VULGAR.has(c) || c === 40 || c === 91 || c === 101) {
+      if (isUpper(c) || isDigit(c) || VULGAR.has(c) || isOpen(c) || c === LOWER_E) {
         terms.push(side.slice(from, i));
         from = i = i + 2;
         continue;
@@ -579,7 +590,7 @@ function coefAt(t) {
   let j = i;
   while (j < n && isWS(t.charCodeAt(j))) j++;
   const c = t.charCodeAt(j);
-  if (!(isUpper(c) || c === 40 || c === 91 || c === 101)) return null;
+  if (!(isUpper(c) || isOpen(c) || c === LOWER_E)) return null;
   const num = t.slice(0, i);
   const slash = num.search(/[/⁄]/);
   if (slash > 0 && /^0+$/.test(num.slice(slash + 1))) {

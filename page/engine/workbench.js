@@ -70,7 +70,9 @@ function resultOf(L, R, plan) {
   if (done) {
     return {
       kind: 'completed', L: done.L, R: done.R, added: addedBy(L, R, done),
-      oneSide: why && why.kind === 'side' ? why.side : [],
+      // Hydrogen and oxygen are what the method supplies; any other element
+      // on one side only is a substance the learner left out.
+      oneSide: why && why.kind === 'side' ? why.side.filter(({ el }) => el !== 'H' && el !== 'O') : [],
     };
   }
   return { kind: 'none', message: bal.message, why, single: p.kind === 'single' };

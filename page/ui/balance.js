@@ -223,7 +223,7 @@ function ionicPart(ni) {
   h += spect.length
     ? `<p>Spectator ions, on both sides unchanged and cancelled: ${andList(spect)}.</p>`
     : '<p>No ion stands unchanged on both sides: there are no spectator ions.</p>';
-  return `${h}<p>Net ionic equation: <span class="beq">${eqOf(ni.net.L, ni.net.R)}</span></p>`;
+  return `${h}<p>Net ionic equation: ${eqOf(ni.net.L, ni.net.R)}</p>`;
 }
 
 // The half-reaction section, drawn from the engine's plan. It says in its

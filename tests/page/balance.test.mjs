@@ -23,7 +23,7 @@ const CASES = [
     eq: 'Fe + O2 -> Fe2O3',
     bEq: '4Fe + 3O2 → 2Fe2O3',
     bChk: ['Fe\t4\t4', 'O\t6\t6'],
-    bOx: 'Fe is oxidised (0 → +3); O is reduced (0 → −2). Oxidising agent: O2. Reducing agent: Fe. Electrons transferred in the balanced equation: 12.',
+    bOx: 'Fe is oxidised (0 → +3; 12 e⁻ lost); O is reduced (0 → −2; 12 e⁻ gained). Oxidising agent: O2. Reducing agent: Fe. Electrons transferred in the balanced equation: 12.',
   },
   {
     name: 'a redox equation in acid, balanced and worked by half-reactions',
@@ -42,7 +42,7 @@ const CASES = [
   {
     name: 'a skeleton is completed in acid',
     eq: 'Cr2O7^2- + I^- -> Cr^3+ + I2',
-    bEq: 'Cr2O72− + 6I− + 14H+ → 2Cr3+ + 3I2 + 7H2O\n\nCompleted in acidic solution by the half-reaction method (its steps are below).',
+    bEq: 'Cr2O72− + 6I− + 14H+ → 2Cr3+ + 3I2 + 7H2O\n\nCompleted in acidic solution by the half-reaction method, adding H+ and H2O (its steps are below).',
     bChk: ['Cr\t2\t2', 'O\t7\t7', 'I\t6\t6', 'H\t14\t14', 'Charge\t6\t6'],
     bOx: 'I is oxidised (−1 → 0); Cr is reduced (+6 → +3). Oxidising agent: Cr2O72−. Reducing agent: I−. Electrons transferred in the balanced equation: 6.',
   },
@@ -50,12 +50,12 @@ const CASES = [
     name: 'a skeleton is completed in base',
     eq: 'MnO4^- + I^- -> MnO2 + I2',
     medium: 'basic',
-    bEq: '2MnO4− + 6I− + 4H2O → 2MnO2 + 3I2 + 8OH−\n\nCompleted in basic solution by the half-reaction method (its steps are below).',
+    bEq: '2MnO4− + 6I− + 4H2O → 2MnO2 + 3I2 + 8OH−\n\nCompleted in basic solution by the half-reaction method, adding H2O and OH− (its steps are below).',
   },
   {
     name: 'several forms give their independent reactions',
     eq: 'H2 + O2 -> H2O + H2O2',
-    bEq: 'There is no single balanced form: the balanced forms make a family of dimension 2. Every balanced form is a combination of these 2 independent reactions:\n\n2H2 + O2 → 2H2O\nH2 + O2 → H2O2',
+    bEq: 'There is no single balanced form: these species can be combined in 2 independent ways. Every balanced form is a combination of these 2 independent reactions:\n\n2H2 + O2 → 2H2O\nH2 + O2 → H2O2',
     bChk: null,
   },
   {
@@ -83,7 +83,7 @@ const CASES = [
     name: 'a reaction that is not redox has no half-reaction part',
     eq: 'AgNO3 + NaCl -> AgCl + NaNO3',
     bEq: 'AgNO3 + NaCl → AgCl + NaNO3',
-    bOx: 'Not a redox reaction: no oxidation number changes.',
+    bOx: 'Not a redox reaction: no oxidation number changes, so no electrons move.',
     bHalf: null,
   },
   {
@@ -137,7 +137,7 @@ const CASES = [
     name: 'own decimal coefficients that balance, with the whole-number form',
     eq: 'C2H6 + 3.5O2 -> 2CO2 + 3H2O',
     bYou: 'Your coefficients balance. In whole numbers: 2C2H6 + 7O2 → 4CO2 + 6H2O.',
-    bOx: 'C is oxidised (−3 → +4); O is reduced (0 → −2). Oxidising agent: O2. Reducing agent: C2H6. Electrons transferred in the balanced equation: 28.',
+    bOx: 'C is oxidised (−3 → +4; 28 e⁻ lost); O is reduced (0 → −2; 28 e⁻ gained). Oxidising agent: O2. Reducing agent: C2H6. Electrons transferred in the balanced equation: 28.',
   },
   {
     name: 'a one-element ion with a charge its element never takes is noted, with the other reading',
@@ -157,7 +157,7 @@ const CASES = [
   {
     name: 'a half-reaction is named as one',
     eq: 'MnO4^- + 8H^+ + 5e^- -> Mn^2+ + 4H2O',
-    bOx: 'Mn is reduced (+7 → +2). Oxidising agent: MnO4−. This is a half-reaction: its electrons are written in it.',
+    bOx: 'Mn is reduced (+7 → +2; 5 e⁻ gained). Oxidising agent: MnO4−. This is a half-reaction: its electrons are written in it.',
   },
   {
     name: 'markup typed in the box is a formula error, shown as text',
