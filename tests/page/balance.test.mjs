@@ -44,7 +44,7 @@ const CASES = [
     eq: 'Cr2O7^2- + I^- -> Cr^3+ + I2',
     bEq: 'Cr2O72− + 6I− + 14H+ → 2Cr3+ + 3I2 + 7H2O\n\nCompleted in acidic solution by the half-reaction method, adding H+ and H2O (its steps are below).',
     bChk: ['Cr\t2\t2', 'O\t7\t7', 'I\t6\t6', 'H\t14\t14', 'Charge\t6\t6'],
-    bOx: 'I is oxidised (−1 → 0); Cr is reduced (+6 → +3). Oxidising agent: Cr2O72−. Reducing agent: I−. Electrons transferred in the balanced equation: 6.',
+    bOx: 'I is oxidised (−1 → 0; 6 e⁻ lost); Cr is reduced (+6 → +3; 6 e⁻ gained). Oxidising agent: Cr2O72−. Reducing agent: I−. Electrons transferred in the balanced equation: 6.',
   },
   {
     name: 'a skeleton is completed in base',
