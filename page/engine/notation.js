@@ -17,22 +17,29 @@ function hydrateRun(run) {
   return run;
 }
 
+// Past this length a formula is written in sub- and superscript characters
+// instead of markup: a pasted formula of thousands of counts would
+// otherwise be thousands of elements, each laid out again on every
+// keystroke, and hold the page for seconds.
+const LONG_FORMULA = 1000;
+
 export function fHTML(sp) {
   if (sp.e) return `e<sup>${MINUS}</sup>`;
+  if (sp.f.length > LONG_FORMULA) return fText(sp);
   return formulaWith(sp.f, (d) => `<sub>${d}</sub>`) + chargeHTML(sp.charge);
 }
 
 // The formula text with each count written by sub; everything else as is.
 function formulaWith(f, sub) {
   const n = f.length;
-  let out = '';
+  const out = [];
   let i = 0;
   while (i < n) {
     const c = f.charCodeAt(i);
     if (c === 46) {
       let j = i + 1;
       while (j < n && (isDigit(f.charCodeAt(j)) || f[j] === ',')) j++;
-      out += '·' + hydrateRun(f.slice(i + 1, j));
+      out.push('·', hydrateRun(f.slice(i + 1, j)));
       i = j;
     } else if (isDigit(c)) {
       let j = i + 1;
@@ -41,14 +48,17 @@ function formulaWith(f, sub) {
       // Only a count follows a symbol or a closing bracket; a multiplier at
       // the start or after a comma stays plain.
       const count = isUpper(p) || isLower(p) || p === 41 || p === 93;
-      out += count ? sub(f.slice(i, j)) : f.slice(i, j);
+      out.push(count ? sub(f.slice(i, j)) : f.slice(i, j));
       i = j;
     } else {
-      out += f[i];
-      i++;
+      // The run up to the next dot or digit goes in as one piece.
+      let j = i + 1;
+      while (j < n && f.charCodeAt(j) !== 46 && !isDigit(f.charCodeAt(j))) j++;
+      out.push(f.slice(i, j));
+      i = j;
     }
   }
-  return out;
+  return out.join('');
 }
 
 function chargeHTML(q) {
@@ -132,7 +142,11 @@ export function hh(A, B) {
 // that Cr₂O₇²⁻ cannot be read as Cr₂O₇₂⁻. The reader takes these back.
 const SUP_MINUS = '⁻';
 const SUP_PLUS = '⁺';
-const digitsIn = (set, d) => Array.from(d, (ch) => set[ch.charCodeAt(0) - 48]).join('');
+function digitsIn(set, d) {
+  let out = '';
+  for (let i = 0; i < d.length; i++) out += set[d.charCodeAt(i) - 48];
+  return out;
+}
 
 export function fText(sp) {
   if (sp.e) return 'e' + SUP_MINUS;

@@ -168,11 +168,18 @@ function nGroupRule(sp) {
   const metal = Object.keys(sp.counts).some(isMetal);
   let n = 0;
   const kinds = new Set();
+  // Bracket depth before each match, counted on from the last one, so that
+  // a formula of many groups is read in one pass.
+  let depth = 0;
+  let at = 0;
   for (const m of sp.f.matchAll(NGROUP)) {
     const kind = m[2] === 'ONO2' ? 'NO3' : m[2];
-    const before = sp.f.slice(0, m.index);
-    const opened = (before.match(/[([]/g) || []).length;
-    const inBrackets = opened > (before.match(/[)\]]/g) || []).length;
+    for (; at < m.index; at++) {
+      const c = sp.f[at];
+      if (c === '(' || c === '[') depth++;
+      else if (c === ')' || c === ']') depth--;
+    }
+    const inBrackets = depth > 0;
     if (kind === 'NO' ? !(metal && inBrackets) : !onCarbon) continue;
     n += m[1] && m[3] ? Number(m[3]) : 1;
     kinds.add(kind);
