@@ -13,10 +13,13 @@ import { sumHalves } from './sum.js';
 import { electrode } from './electrode.js';
 import { forms, judge, redoxOf, whyNot } from './explain.js';
 import { spKey } from './species.js';
+import { catalogue } from './catalogue.js';
+import { cell } from './cell.js';
 
 export const BAL = checked({
   parseEquation, parseSpecies, balance, eqHTML, atomTable, oxNums, fmtON,
   halfMethod, fHTML, spHTML, hh, gcd, lcm,
   coefs, sumHalves, electrode,
   judge, whyNot, forms, redoxOf, fText, spKey,
+  catalogue, cell,
 });

@@ -3,6 +3,8 @@
 // the operation takes, not a TypeError from deep inside it. The reader
 // checks its own text.
 
+import { catalogue } from './catalogue.js';
+
 const isSpecies = (x) => x !== null && typeof x === 'object' && typeof x.f === 'string'
   && x.counts !== null && typeof x.counts === 'object'
   && (typeof x.charge === 'number' || typeof x.charge === 'bigint');
@@ -27,6 +29,9 @@ const HALF = ['a half-reaction: { L, R } or [L, R], each a list of terms',
   (x) => x !== null && typeof x === 'object' && (Array.isArray(x) ? isHalfSide(x[0]) && isHalfSide(x[1]) : isHalfSide(x.L) && isHalfSide(x.R))];
 const VALUE = ['a number or nothing', (x) => x == null || isNum(x)];
 const ANY = ['anything', () => true];
+const ENTRY = ['an entry of the catalogue, as catalogue gives it', (x) => catalogue().includes(x)];
+const VALS = ['nothing or a list of log10 amounts, { pH } or nothing',
+  (x) => x == null || (Array.isArray(x) && x.every((v) => v == null || isNum(v) || isNum(v.pH)))];
 
 const ARGS = {
   balance: [LIST, LIST],
@@ -48,6 +53,7 @@ const ARGS = {
   redoxOf: [LIST, LIST, ...COEFS],
   fText: [SPECIES],
   spKey: [SPECIES],
+  cell: [ENTRY, ENTRY, VALS, VALUE],
 };
 
 const ORDINAL = ['first', 'second', 'third', 'fourth', 'fifth'];

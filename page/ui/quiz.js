@@ -3,9 +3,10 @@
 
 import { eDisagrees, idx, metals, veryReactive } from './series.js';
 import { ACT, B } from './engine.js';
-import { HR, fv, hrHTML } from './catalogue.js';
-import { mvText, shownMv } from './cond.js';
+import { fv, mvText } from './format.js';
 import { $, $$, firstOpening } from './frame.js';
+
+const HR = B.catalogue();
 
 let QZ = []; // stays empty until the first deal, at the tab's first opening
 let qi = 0;
@@ -63,7 +64,8 @@ function q1() {
 
 // One species on each side besides the electron; the hydrogen electrode has
 // no metal-like reduced form to ask about.
-const q2Pool = HR.filter((h) => /^\S+ \+ \d?e\^- -> \d?\S+$/.test(h.e) && h.e !== '2H^+ + 2e^- -> H2');
+const H2 = B.spKey(B.parseSpecies('H2'));
+const q2Pool = HR.filter((h) => h.L.length === 2 && h.R.length === 1 && B.spKey(h.R[0]) !== H2);
 
 // The strongest oxidising or reducing agent of four.
 function q2() {
@@ -85,21 +87,24 @@ function q2() {
   };
 }
 
-// Simple metal-ion/metal couples.
-const q3Pool = HR.filter((h) => /^[A-Z][a-z]?\^\d?\+ \+ \d?e\^- -> [A-Z][a-z]?$/.test(h.e));
+// Simple metal-ion/metal couples: one atom of the metal in the ion and in
+// the product.
+const q3Pool = HR.filter((h) => h.couple && h.couple.ion.f === h.couple.metal.f);
 
 // E°cell of two metal couples.
 function q3() {
   const [c, a] = drawPair(q3Pool, q3Pool, (x, y) => x !== y && Math.abs(x.v - y.v) >= 0.05);
   const [hi, lo] = c.v > a.v ? [c, a] : [a, c];
   // Worked in whole millivolts from the E° as shown, like the calculator, so
-  // the sum in the feedback adds up by hand and E°cell has its three decimals.
-  const h = shownMv(hi.v);
-  const l = shownMv(lo.v);
+  // the sum in the feedback adds up by hand and E°cell has its three decimals;
+  // the wrong options are the usual slips with those figures.
+  const h = hi.mv;
+  const l = lo.mv;
   const opt = (mv) => mvText(mv) + ' V';
-  const ans = opt(h - l);
+  const ans = opt(B.cell(hi, lo).e0);
   return {
-    q: `What is E°<sub>cell</sub> for a galvanic cell made from ${hrHTML(hi)} (E° = ${fv(hi.v)} V) and ${hrHTML(lo)} (E° = ${fv(lo.v)} V)?`,
+    q: `What is E°<sub>cell</sub> for a galvanic cell made from ${hi.html} (E° = ${fv(hi.v)} V)`
+      + ` and ${lo.html} (E° = ${fv(lo.v)} V)?`,
     o: shuf([ans, opt(h + l), opt(l - h), opt(Math.abs(h) + Math.abs(l) + 100)]),
     a: ans,
     why: `The half-reaction with the higher E° is the cathode: E°cell = ${fv(hi.v)} − (${fv(lo.v)}) = ${ans}.`,

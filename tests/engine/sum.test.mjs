@@ -22,7 +22,7 @@ describe('the engine object', () => {
     assert.deepEqual(Object.keys(BAL), [
       'parseEquation', 'parseSpecies', 'balance', 'eqHTML', 'atomTable', 'oxNums', 'fmtON', 'halfMethod',
       'fHTML', 'spHTML', 'hh', 'gcd', 'lcm', 'coefs', 'sumHalves', 'electrode', 'judge', 'whyNot', 'forms', 'redoxOf',
-      'fText', 'spKey',
+      'fText', 'spKey', 'catalogue', 'cell',
     ]);
   });
 });
