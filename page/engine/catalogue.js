@@ -22,7 +22,8 @@ const mvOf = (v) => Math.round(Number(v.toFixed(3)) * 1000);
 // An ion taking electrons to give its element alone, as a metal plates out
 // (for hydrogen, the hydrogen electrode): the ion and the element, or null.
 function coupleIn([ion, e, ...more], [metal, ...others]) {
-  const one = !more.length && !others.length && e?.e && Object.keys({ ...ion.counts, ...metal.counts }).length === 1;
+  const one = !more.length && !others.length && e?.e
+    && Object.keys({ ...ion.counts, ...metal.counts }).length === 1;
   return one && ion.charge > 0 && metal.charge === 0 ? { ion, metal } : null;
 }
 
@@ -33,12 +34,16 @@ function coupleIn([ion, e, ...more], [metal, ...others]) {
 function entry([e, v], k) {
   const { L, R } = parseEquation(e);
   const cf = coefs(e);
-  const terms = { L: L.map((sp, i) => [sp, cf.L[i] ?? 1]), R: R.map((sp, i) => [sp, cf.R[i] ?? 1]) };
+  const terms = {
+    L: L.map((sp, i) => [sp, cf.L[i] ?? 1]), R: R.map((sp, i) => [sp, cf.R[i] ?? 1]),
+  };
   const el = terms.L.find(([sp]) => sp.e);
   const couple = coupleIn(L, R);
   [L, R, terms, terms.L, terms.R, ...terms.L, ...terms.R, couple].forEach(Object.freeze);
   const [html, text] = [hh, termsText].map((write) => write(terms.L, terms.R));
-  return Object.freeze({ k, e, v, mv: mvOf(v), L, R, n: el ? el[1] : 0, terms, couple, html, text });
+  return Object.freeze({
+    k, e, v, mv: mvOf(v), L, R, n: el ? el[1] : 0, terms, couple, html, text,
+  });
 }
 
 let built = null;

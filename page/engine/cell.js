@@ -32,7 +32,9 @@ const isWater = (sp) => spKey(sp) === WATER;
 function amountText(lg, plain) {
   const trim = (p) => {
     if (!p.includes('.')) return p;
-    while (p.endsWith('0') && p.replace(/^[0.]+/, '').replace('.', '').length > 2) p = p.slice(0, -1);
+    while (p.endsWith('0') && p.replace(/^[0.]+/, '').replace('.', '').length > 2) {
+      p = p.slice(0, -1);
+    }
     return p.replace(/\.$/, '');
   };
   if (lg >= -2 && lg < 3) {
@@ -77,7 +79,8 @@ function planOf(c, a) {
   const add = (sp, nu, side) => {
     const st = stateOf(sp);
     if (st === 'aq' || st === 'g') {
-      const ph = sp.f === 'H' && sp.charge === 1 ? 'H' : sp.f === 'OH' && sp.charge === -1 ? 'OH' : '';
+      const ph = sp.f === 'H' && sp.charge === 1 ? 'H'
+        : sp.f === 'OH' && sp.charge === -1 ? 'OH' : '';
       fields.push({ sp, nu, side, gas: st === 'g', key: spKey(sp) + (side && '@' + side), ph });
     } else if (!out.some((x) => spKey(x) === spKey(sp))) out.push(sp);
   };
@@ -127,7 +130,8 @@ export function cell(c, a, vals, t = 25) {
   const show = known && values.some((v) => v.lg !== 0);
   const write = ([head, i]) => (show && i >= 0
     ? `${head}, ${values[i].text} ${p.fields[i].gas ? 'bar' : 'M'})` : `${head})`);
-  const notation = groups.map((gs) => gs.map((g) => g.map(write).join(', ')).join(' | ')).join(' || ');
+  const notation = groups.map((gs) => gs.map((g) => g.map(write).join(', ')).join(' | '))
+    .join(' || ');
   const r = { ...p, values, tk, at25: tk === T25, R, s25: R * T25 * Math.LN10 / F, notation };
   if (!known) return r;
   const { n, e0 } = p;

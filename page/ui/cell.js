@@ -3,10 +3,9 @@
 import { $, firstOpening } from './frame.js';
 import { ACT, B } from './engine.js';
 import { cond } from './cond.js';
+import { HR } from './catalogue.js';
 import { dgHTML, fv, mvText, powText, verdictHTML } from './format.js';
 import { idx, rungCouple } from './series.js';
-
-const HR = B.catalogue();
 
 // E° comes first: a list as narrow as a phone cuts the end of the chosen text.
 function fillCellLists() {
@@ -39,12 +38,14 @@ function cell() {
     + `<li><b>Cathode (reduction):</b> ${c.html} &nbsp; E° = ${fv(c.v)} V</li>`
     + `<li><b>Anode (oxidation):</b> reverse of ${a.html} &nbsp; E° = ${fv(a.v)} V`
     + ' (do not change its sign; it is subtracted)</li>'
-    + `<li>E°<sub>cell</sub> = E°<sub>cathode</sub> − E°<sub>anode</sub> = (${fv(c.v)}) − (${fv(a.v)})`
-    + ` = <b>${es} V</b></li>`
-    + `<li>Overall reaction (electrons equalised, ${r.n} e⁻ transferred): <b>${B.hh(r.A, r.B)}</b></li>`
+    + '<li>E°<sub>cell</sub> = E°<sub>cathode</sub> − E°<sub>anode</sub>'
+    + ` = (${fv(c.v)}) − (${fv(a.v)}) = <b>${es} V</b></li>`
+    + `<li>Overall reaction (electrons equalised, ${r.n} e⁻ transferred):`
+    + ` <b>${B.hh(r.A, r.B)}</b></li>`
     + `<li>${dgHTML(r, '°')}</li>`
     + `<li>K = e<sup>nFE°/RT</sup> ≈ <b>${powText(r.lgK)}</b> at 25 °C</li></ol>`
-    + (ok ? '<p class="muted small">Cell notation: anode | anode solution || cathode solution | cathode. '
+    + (ok ? '<p class="muted small">Cell notation: anode | anode solution || cathode solution'
+      + ' | cathode. '
       + `Electrons flow through the wire from the anode (${elec(r.el.anode)} electrode)`
       + ` to the cathode (${elec(r.el.cathode)} electrode).</p>` : '');
   cond(c, a);

@@ -18,8 +18,8 @@ const atSide = (f) => (f.side ? `, ${f.side}` : '');
 
 function fieldHTML(f, i, v, both) {
   const label = (f.gas ? `p(${uni(f.sp)}) (bar)` : `[${uni(f.sp)}] (mol/L)`) + atSide(f);
-  const input = (cls, id, value) => `<input id="${id}" class="${cls}" value="${value}" autocomplete="off"`
-    + ` spellcheck="false" aria-describedby="ne${i}">`;
+  const input = (cls, id, value) => `<input id="${id}" class="${cls}" value="${value}"`
+    + ` autocomplete="off" spellcheck="false" aria-describedby="ne${i}">`;
   const ph = !f.ph ? '' : `<span class="nph"><span class="nor">or</span><label for="np${i}">pH`
     + `${both ? ` for ${f.ph === 'H' ? 'H⁺' : 'OH⁻'}` : ''}${atSide(f)}</label>`
     + `${input('np', `np${i}`, v.pH)}</span>`;
@@ -29,7 +29,8 @@ function fieldHTML(f, i, v, both) {
 
 // What stays out of Q, said once under the fields.
 function outHTML(p) {
-  const list = (sps, st) => sps.map((sp) => `${uni(sp)}(${st})`).join(', ').replace(/, ([^,]*)$/, ' and $1');
+  const list = (sps, st) => sps.map((sp) => `${uni(sp)}(${st})`).join(', ')
+    .replace(/, ([^,]*)$/, ' and $1');
   const pure = (sps, st, what) => sps.length
     && `${list(sps, st)} ${sps.length > 1 ? `are pure ${what}s` : `is a pure ${what}`}`;
   const said = [
@@ -38,9 +39,9 @@ function outHTML(p) {
     p.solvent && 'H₂O(l) is the solvent',
   ].filter(Boolean);
   const many = p.solids.length + p.liquids.length + (p.solvent ? 1 : 0) > 1;
-  return said.length
-    ? `<p class="muted small">${said.join('; ')}: activity 1, so ${many ? 'they do' : 'it does'} not enter Q.</p>`
-    : '';
+  if (!said.length) return '';
+  return `<p class="muted small">${said.join('; ')}: activity 1, so ${many ? 'they do' : 'it does'}`
+    + ' not enter Q.</p>';
 }
 
 // Rebuilds the fields for a new pair. A value typed for a species the new
@@ -51,7 +52,8 @@ export function cond(c, a) {
   }]));
   plan = B.cell(c, a);
   const both = plan.fields.some((f) => f.ph === 'H') && plan.fields.some((f) => f.ph === 'OH');
-  $('#nIn').innerHTML = plan.fields.map((f, i) => fieldHTML(f, i, plan.values[i], both)).join('') + outHTML(plan);
+  $('#nIn').innerHTML = plan.fields.map((f, i) => fieldHTML(f, i, plan.values[i], both)).join('')
+    + outHTML(plan);
   $$('#nIn .nf').forEach((g) => {
     const k = kept.get(g.dataset.k);
     if (!k) return;
@@ -71,25 +73,21 @@ function readAmount(text) {
   return { val: x.lg };
 }
 
-// A pH or a temperature: any finite number, within limits.
-const readReal = (text) => {
-  const x = readNum(text);
-  return x && Number.isFinite(x.v) ? x.v : null;
-};
-
 function readPH(text) {
-  const v = readReal(text);
-  if (v === null) return { err: 'must be a number' };
-  if (Math.abs(v) > 999) return { err: 'must lie between −999 and 999' };
-  return { val: { pH: v } };
+  const x = readNum(text);
+  if (!x || !Number.isFinite(x.v)) return { err: 'must be a number' };
+  if (Math.abs(x.v) > 999) return { err: 'must lie between −999 and 999' };
+  return { val: { pH: x.v } };
 }
 
 function readTemp() {
-  const v = readReal($('#nT').value);
-  if (v === null) return { err: 'must be a number' };
-  if (v <= -273.15) return { err: 'must be above −273.15 °C: nothing is colder than absolute zero' };
-  if (v > 10000) return { err: 'must be at most 10 000 °C' };
-  return { t: v };
+  const x = readNum($('#nT').value);
+  if (!x || !Number.isFinite(x.v)) return { err: 'must be a number' };
+  if (x.v <= -273.15) {
+    return { err: 'must be above −273.15 °C: nothing is colder than absolute zero' };
+  }
+  if (x.v > 10000) return { err: 'must be at most 10 000 °C' };
+  return { t: x.v };
 }
 
 const showErr = (input, span, err) => {
@@ -135,8 +133,8 @@ function condUpdate(ev) {
 function qHTML(r, sym) {
   const fac = (f, i) => {
     const k = Math.abs(f.nu);
-    const base = sym ? (f.gas ? `p(${uni(f.sp)})` : `[${uni(f.sp)}]`) + (f.side ? `<sub>${f.side}</sub>` : '')
-      : r.values[i].text;
+    const base = !sym ? r.values[i].text
+      : (f.gas ? `p(${uni(f.sp)})` : `[${uni(f.sp)}]`) + (f.side ? `<sub>${f.side}</sub>` : '');
     const wrap = !sym && (k > 1 || base.includes('×'));
     return (wrap ? `(${base})` : base) + (k > 1 ? `<sup>${k}</sup>` : '');
   };
@@ -162,28 +160,34 @@ function condResult(r, t) {
   const lgQ = minus(r.lgQ.toFixed(3));
   const lnQ = minus(r.lnQ.toFixed(4));
   const qLine = r.fields.length
-    ? `Q = ${qHTML(r, true)} = ${qHTML(r, false)} = <b id="nQ">${powText(r.lgQ)}</b>, log<sub>10</sub> Q = ${lgQ}`
-    : 'Q = <b id="nQ">1</b>: every species is a pure solid, a pure liquid or the solvent, so E = E° whatever the amounts';
+    ? `Q = ${qHTML(r, true)} = ${qHTML(r, false)} = <b id="nQ">${powText(r.lgQ)}</b>,`
+      + ` log<sub>10</sub> Q = ${lgQ}`
+    : 'Q = <b id="nQ">1</b>: every species is a pure solid, a pure liquid or the solvent,'
+      + ' so E = E° whatever the amounts';
   const e0t = mvText(e0);
   const s25 = r.s25.toFixed(5);
-  const eLine = `E = E° − (RT/nF) ln Q = ${e0t} − (${r.R} × ${r.tk.toFixed(2)}) / (${n} × 96 485) × (${lnQ})`
-    + ` = ${e0t} − ${r.slope.toPrecision(5)} × (${lnQ}) = <b>${mvText(mv)} V</b>`
-    + (r.at25 ? `; at 25 °C the same is E° − (${s25} V/n) log<sub>10</sub> Q = ${e0t} − (${s25}/${n}) × (${lgQ})` : '');
+  const eLine = `E = E° − (RT/nF) ln Q = ${e0t} − (${r.R} × ${r.tk.toFixed(2)}) / (${n} × 96 485)`
+    + ` × (${lnQ}) = ${e0t} − ${r.slope.toPrecision(5)} × (${lnQ}) = <b>${mvText(mv)} V</b>`
+    + (r.at25 ? `; at 25 °C the same is E° − (${s25} V/n) log<sub>10</sub> Q`
+      + ` = ${e0t} − (${s25}/${n}) × (${lgQ})` : '');
   const gLine = `${dgHTML(r, '', ' id="nG"')} for the reaction as written`;
   const kLine = `K = e<sup>nFE°/RT</sup> ≈ ${powText(r.lgK)} at ${minus(String(t))} °C`
-    + `${r.at25 ? '' : ' (with E° at its 25 °C value)'}. ${VS_K[r.verdict]}. At equilibrium Q = K and E = 0.`;
+    + `${r.at25 ? '' : ' (with E° at its 25 °C value)'}. ${VS_K[r.verdict]}.`
+    + ' At equilibrium Q = K and E = 0.';
   const notes = [
-    r.conc ? `The same half-reaction at both electrodes: a concentration cell, with E° = 0 and ${n} e⁻ transferred in `
-      + `${r.text}; only the difference in concentration drives it.` : '',
-    r.conc && mv < 0 ? 'E is negative, so the cell runs the other way: the electrode chosen as anode is really '
-      + 'the cathode, and the chosen cathode is really the anode.' : '',
-    'E° keeps its 25 °C value from the table; the temperature enters only through RT/nF. Concentrations (mol/L) '
-      + 'and pressures (bar) enter Q divided by 1 mol/L and 1 bar.',
-    t < 0 || t > 100 ? 'Water is not liquid at 1 bar at this temperature, so a cell with aqueous solutions '
-      + 'could not work as shown.' : '',
-    r.fields.some((f) => f.ph === 'OH') ? 'pH and [OH⁻] are linked by pK<sub>w</sub> = 14.00, its value at 25 °C.' : '',
+    r.conc ? 'The same half-reaction at both electrodes: a concentration cell, with E° = 0 and'
+      + ` ${n} e⁻ transferred in ${r.text}; only the difference in concentration drives it.` : '',
+    r.conc && mv < 0 ? 'E is negative, so the cell runs the other way: the electrode chosen as'
+      + ' anode is really the cathode, and the chosen cathode is really the anode.' : '',
+    'E° keeps its 25 °C value from the table; the temperature enters only through RT/nF.'
+      + ' Concentrations (mol/L) and pressures (bar) enter Q divided by 1 mol/L and 1 bar.',
+    t < 0 || t > 100 ? 'Water is not liquid at 1 bar at this temperature, so a cell with aqueous'
+      + ' solutions could not work as shown.' : '',
+    r.fields.some((f) => f.ph === 'OH')
+      ? 'pH and [OH⁻] are linked by pK<sub>w</sub> = 14.00, its value at 25 °C.' : '',
   ].filter(Boolean);
-  return `<div class="nres">E = <span id="nE">${mvText(mv)} V</span> — ${verdictHTML(r.verdict, ' at these conditions')}</div>`
+  return `<div class="nres">E = <span id="nE">${mvText(mv)} V</span> —`
+    + ` ${verdictHTML(r.verdict, ' at these conditions')}</div>`
     + `<ol class="steps"><li>${qLine}</li><li>${eLine}</li><li>${gLine}</li><li>${kLine}</li></ol>`
     + notes.map((x) => `<p class="muted small">${x}</p>`).join('');
 }

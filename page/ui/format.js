@@ -16,7 +16,8 @@ export function fv(v) {
 // Whole millivolts as volts to the millivolt: cell potentials everywhere.
 export function mvText(mv) {
   const a = Math.abs(mv);
-  return (mv > 0 ? '+' : mv < 0 ? '−' : '') + `${Math.floor(a / 1000)}.${String(a % 1000).padStart(3, '0')}`;
+  return (mv > 0 ? '+' : mv < 0 ? '−' : '')
+    + `${Math.floor(a / 1000)}.${String(a % 1000).padStart(3, '0')}`;
 }
 
 // The step ΔG = −nFE of a cell record (o: '°' at standard conditions), ΔG
@@ -39,9 +40,12 @@ export function powText(lg) {
 
 // The verdict on a cell's reaction as written, at the conditions `at` names.
 export function verdictHTML(verdict, at, more = '') {
-  if (verdict === 'forward') return `<span class="okt">spontaneous as written${at} (galvanic cell)</span>`;
+  if (verdict === 'forward') {
+    return `<span class="okt">spontaneous as written${at} (galvanic cell)</span>`;
+  }
   if (verdict === 'reverse') {
-    return `<span class="badt">not spontaneous as written${at}; the reverse reaction is spontaneous${more}</span>`;
+    return `<span class="badt">not spontaneous as written${at}; the reverse reaction is`
+      + ` spontaneous${more}</span>`;
   }
   return '<span>at equilibrium: no net reaction and no current</span>';
 }

@@ -39,17 +39,21 @@ function eNote(m, s, { cm, cs }) {
     + ` E° of ${ionS}/${s} (${fv(cs.v)} V)`;
   let h = `The activity series and E° disagree here: ${pair}`;
   if (cm.v > cs.v) {
-    h += `, so by E° ${ionS} ions cannot oxidise ${m} to ${ionM} (E°<sub>cell</sub> = ${fcell(cs, cm)} V).`;
+    h += `, so by E° ${ionS} ions cannot oxidise ${m} to ${ionM}`
+      + ` (E°<sub>cell</sub> = ${fcell(cs, cm)} V).`;
     // Another ion of the same metal, with a lower couple, may still be within reach.
-    const alt = couplesOf(cm.couple.metal).filter((x) => x !== cm && x.v < cs.v).sort((x, y) => x.v - y.v)[0];
+    const alt = couplesOf(cm.couple.metal).filter((x) => x !== cm && x.v < cs.v)
+      .sort((x, y) => x.v - y.v)[0];
     if (alt) {
       const eq = predEq(alt, cs);
-      h += ` They oxidise it only to ${B.fHTML(alt.couple.ion)}${B.cell(cs, alt).e0 < 10 ? ', and only barely' : ''}`
+      const barely = B.cell(cs, alt).e0 < 10 ? ', and only barely' : '';
+      h += ` They oxidise it only to ${B.fHTML(alt.couple.ion)}${barely}`
         + ` (E°<sub>cell</sub> = ${fcell(cs, alt)} V)${eq ? `: ${eq}` : ''}.`;
     }
   } else {
     const eq = predEq(cm, cs);
-    h += `, so by E° ${m} does reduce ${ionS} ions (E°<sub>cell</sub> = ${fcell(cs, cm)} V)${eq ? `: ${eq}` : ''}.`;
+    h += `, so by E° ${m} does reduce ${ionS} ions (E°<sub>cell</sub> = ${fcell(cs, cm)} V)`
+      + `${eq ? `: ${eq}` : ''}.`;
   }
   return para('note2', h);
 }
@@ -90,9 +94,11 @@ function pred() {
 
   let h = yes
     ? '<div class="res">Yes — a reaction occurs</div>'
-      + `<p>${m} is above ${other} in the activity series, so it is more reactive and gives up electrons to ${ion}.</p>`
+      + `<p>${m} is above ${other} in the activity series, so it is more reactive and gives up`
+      + ` electrons to ${ion}.</p>`
     : '<div class="res">No reaction</div>'
-      + `<p>${m} is below ${other} in the activity series, so it is less reactive and cannot reduce ${ion}.</p>`;
+      + `<p>${m} is below ${other} in the activity series, so it is less reactive and cannot`
+      + ` reduce ${ion}.</p>`;
   if (eq) h += `<p><b>Net ionic equation:</b> ${eq}</p>`;
   if (eo) h += eNote(m, s, eo);
   const wild = veryReactive.includes(m);
@@ -100,33 +106,41 @@ function pred() {
     // The metal meets the water long before any cation: no coating, but
     // hydrogen and the hydroxide, which precipitates the cation where it can.
     const ppt = hydroxidePpt[s] ? `, and the hydroxide formed gives ${hydroxidePpt[s]}` : '';
-    h += small(`The ${m} fizzes as it reacts with the water, giving off hydrogen${ppt}; no ${s} metal forms on the ${m}.`);
+    h += small(`The ${m} fizzes as it reacts with the water, giving off hydrogen${ppt};`
+      + ` no ${s} metal forms on the ${m}.`);
   } else if (yes && s === 'Hg') {
-    h += small(`Silvery mercury forms on the ${m} (an amalgam), and the colour of the solution may change.`);
+    h += small(`Silvery mercury forms on the ${m} (an amalgam), and the colour of the solution`
+      + ' may change.');
   } else if (yes && s !== 'H2') {
     const colour = s === 'Cu' ? ' (reddish-brown)' : s === 'Ag' ? ' (grey/silvery crystals)' : '';
-    h += small(`You would see ${s} metal coat the ${m}${colour}, and the colour of the solution may change.`);
+    h += small(`You would see ${s} metal coat the ${m}${colour}, and the colour of the solution`
+      + ' may change.');
   }
-  if (yes && s === 'H2') h += small('Bubbles of hydrogen gas are given off (it burns with a squeaky pop).');
+  if (yes && s === 'H2') {
+    h += small('Bubbles of hydrogen gas are given off (it burns with a squeaky pop).');
+  }
   if (wild && s === 'H2') {
-    h += para('note2', `<b>Safety:</b> ${m} reacts violently with acids, even more vigorously than with water,`
-      + ' and the hydrogen given off may catch fire. Do not try this reaction.');
+    h += para('note2', `<b>Safety:</b> ${m} reacts violently with acids, even more vigorously than`
+      + ' with water, and the hydrogen given off may catch fire. Do not try this reaction.');
   }
   if (wild && s !== 'H2') {
-    h += para('note2', 'In practice these very reactive metals react with the water first (giving the hydroxide'
-      + ' and H₂), so they are not used to displace other metals from solutions.');
+    h += para('note2', 'In practice these very reactive metals react with the water first (giving'
+      + ' the hydroxide and H₂), so they are not used to displace other metals from solutions.');
   }
-  if (m === 'Al' && yes) h += small('Aluminium reacts slowly at first because of its protective oxide layer.');
+  if (m === 'Al' && yes) {
+    h += small('Aluminium reacts slowly at first because of its protective oxide layer.');
+  }
   if (m === 'Pb' && s === 'H2') {
-    h += small('Lead reacts only very slowly with dilute HCl or H₂SO₄ (an insoluble PbCl₂ or PbSO₄ layer forms).');
+    h += small('Lead reacts only very slowly with dilute HCl or H₂SO₄ (an insoluble PbCl₂ or PbSO₄'
+      + ' layer forms).');
   }
   $('#prOut').innerHTML = h;
 }
 
 firstOpening.set('predict', () => {
   $('#pm').innerHTML = metals.map((r) => `<option value="${r.s}">${r.s}</option>`).join('');
-  $('#ps').innerHTML = ACT.map((r) => `<option value="${r.s}">`
-    + `${r.s === 'H2' ? 'H⁺ (acid)' : B.fText(B.parseSpecies(r.ion)) + ' (salt solution)'}</option>`).join('');
+  $('#ps').innerHTML = ACT.map((r) => `<option value="${r.s}">${r.s === 'H2' ? 'H⁺ (acid)'
+    : `${B.fText(B.parseSpecies(r.ion))} (salt solution)`}</option>`).join('');
   $('#pm').value = 'Zn';
   $('#ps').value = 'Cu';
   pred();

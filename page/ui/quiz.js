@@ -4,9 +4,8 @@
 import { eDisagrees, idx, metals, veryReactive } from './series.js';
 import { ACT, B } from './engine.js';
 import { fv, mvText } from './format.js';
+import { HR } from './catalogue.js';
 import { $, $$, firstOpening } from './frame.js';
-
-const HR = B.catalogue();
 
 let QZ = []; // stays empty until the first deal, at the tab's first opening
 let qi = 0;
@@ -45,12 +44,17 @@ function q1() {
   const [a, b] = drawPair(q1Metals, q1Sols, (x, y) => x !== y && !eDisagrees(x.s, y.s));
   const yes = idx(a.s) < idx(b.s);
   const acid = b.s === 'H2';
-  let why = `${a.s} is ${yes ? 'above' : 'below'} ${acid ? 'hydrogen' : b.s} in the activity series.`;
-  if (a.s === 'Pb' && acid) why += ' (Lead reacts only very slowly, because an insoluble PbCl₂ layer forms.)';
+  let why = `${a.s} is ${yes ? 'above' : 'below'} ${acid ? 'hydrogen' : b.s} in the activity`
+    + ' series.';
+  if (a.s === 'Pb' && acid) {
+    why += ' (Lead reacts only very slowly, because an insoluble PbCl₂ layer forms.)';
+  }
   if (acid && !yes) {
     why += a.s === 'Pt' || a.s === 'Au'
-      ? ' It does not dissolve in nitric acid either, only in aqua regia (a mixture of concentrated nitric and hydrochloric acids).'
-      : ' It does react with oxidising acids such as nitric acid, which give NO or NO₂ instead of H₂.';
+      ? ' It does not dissolve in nitric acid either, only in aqua regia (a mixture of'
+        + ' concentrated nitric and hydrochloric acids).'
+      : ' It does react with oxidising acids such as nitric acid, which give NO or NO₂ instead'
+        + ' of H₂.';
   }
   return {
     q: acid
@@ -78,12 +82,15 @@ function q2() {
   // give two identical options.
   if (new Set(labels).size < labels.length) return q1();
   return {
-    q: `Using standard reduction potentials, which is the strongest <b>${ox ? 'oxidising' : 'reducing'} agent</b>?`,
+    q: 'Using standard reduction potentials, which is the strongest'
+      + ` <b>${ox ? 'oxidising' : 'reducing'} agent</b>?`,
     o: shuf(labels),
     a: label(best),
     why: ox
-      ? `The strongest oxidising agent is the reactant of the half-reaction with the most positive E° (${fv(best.v)} V).`
-      : `The strongest reducing agent is the product of the half-reaction with the most negative E° (${fv(best.v)} V).`,
+      ? 'The strongest oxidising agent is the reactant of the half-reaction with the most'
+        + ` positive E° (${fv(best.v)} V).`
+      : 'The strongest reducing agent is the product of the half-reaction with the most'
+        + ` negative E° (${fv(best.v)} V).`,
   };
 }
 
@@ -107,7 +114,8 @@ function q3() {
       + ` and ${lo.html} (E° = ${fv(lo.v)} V)?`,
     o: shuf([ans, opt(h + l), opt(l - h), opt(Math.abs(h) + Math.abs(l) + 100)]),
     a: ans,
-    why: `The half-reaction with the higher E° is the cathode: E°cell = ${fv(hi.v)} − (${fv(lo.v)}) = ${ans}.`,
+    why: 'The half-reaction with the higher E° is the cathode:'
+      + ` E°cell = ${fv(hi.v)} − (${fv(lo.v)}) = ${ans}.`,
   };
 }
 
@@ -135,7 +143,8 @@ function showQ() {
   const q = QZ[qi];
   body.innerHTML = `<p class="muted">${progress()}</p>`
     + `<h3 class="qq">${q.q}</h3>`
-    + `<div class="qopts">${q.o.map((o) => `<button type="button" class="qo">${o}</button>`).join('')}</div>`
+    + `<div class="qopts">${q.o.map((o) => `<button type="button" class="qo">${o}</button>`)
+      .join('')}</div>`
     + '<div class="qfb" aria-live="polite"></div>';
   const opts = $$('.qo', body);
   for (const btn of opts) btn.addEventListener('click', () => answer(q, btn, opts, body));
@@ -154,8 +163,10 @@ function answer(q, btn, opts, body) {
   }
   if (!right) btn.classList.add('bad');
   const fb = $('.qfb', body);
-  fb.innerHTML = `<p class="${right ? 'okt' : 'badt'}"><b>${right ? 'Correct.' : 'Not quite.'}</b> ${right ? '' : `The right answer is ${q.a}. `}${q.why}</p>`
-    + `<button type="button" class="btn pri">${qi + 1 < QZ.length ? 'Next question →' : 'See score'}</button>`;
+  fb.innerHTML = `<p class="${right ? 'okt' : 'badt'}"><b>${right ? 'Correct.' : 'Not quite.'}</b>`
+    + ` ${right ? '' : `The right answer is ${q.a}. `}${q.why}</p>`
+    + '<button type="button" class="btn pri">'
+    + `${qi + 1 < QZ.length ? 'Next question →' : 'See score'}</button>`;
   // The clicked option is now disabled and has lost focus: keyboard users
   // carry on from the next button, then from the first option it shows.
   const next = $('button', fb);

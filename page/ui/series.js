@@ -2,6 +2,7 @@
 // its order and the E° of the catalogue disagree.
 
 import { ACT, B } from './engine.js';
+import { HR } from './catalogue.js';
 
 // The same records as ACT, not copies: the quiz compares rungs by identity.
 export const metals = ACT.filter((r) => r.s !== 'H2');
@@ -15,7 +16,6 @@ export function idx(s) {
 // a metal from it; the quiz leaves them out for the same reason.
 export const veryReactive = ['Li', 'K', 'Ba', 'Sr', 'Ca', 'Na'];
 
-const HR = B.catalogue();
 const same = (a, b) => B.spKey(a) === B.spKey(b);
 
 // The catalogue's couples of a metal (or H2), its ions taking electrons to

@@ -1,10 +1,8 @@
 // The potential table, filtered as the user types.
 
 import { $, firstOpening } from './frame.js';
-import { B } from './engine.js';
+import { HR } from './catalogue.js';
 import { fv } from './format.js';
-
-const HR = B.catalogue();
 
 // The filter reads the stored plain texts, so this says how to write them.
 const NONE = 'No half-reaction matches this filter. Type part of a formula as plain text, '
