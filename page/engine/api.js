@@ -18,6 +18,8 @@ import { oxSites, splitIons } from './ions.js';
 import { fromNet, netIonic } from './ionic.js';
 import { redoxSites } from './redox.js';
 import { checkHalf, halfPlan, halfReaction, mediumOf } from './single.js';
+import { catalogue } from './catalogue.js';
+import { cell } from './cell.js';
 
 export const BAL = checked({
   parseEquation, parseSpecies, balance, eqHTML, atomTable, oxNums, fmtON,
@@ -27,4 +29,5 @@ export const BAL = checked({
   analyse,
   splitIons, oxSites, netIonic, redoxSites, fromNet,
   mediumOf, halfReaction, checkHalf, halfPlan,
+  catalogue, cell,
 });

@@ -3,6 +3,8 @@
 // the operation takes, not a TypeError from deep inside it. The reader
 // checks its own text.
 
+import { catalogue } from './catalogue.js';
+
 const isSpecies = (x) => x !== null && typeof x === 'object' && typeof x.f === 'string'
   && x.counts !== null && typeof x.counts === 'object'
   && (typeof x.charge === 'number' || typeof x.charge === 'bigint');
@@ -32,6 +34,9 @@ const NET = ['an equation: { L, R } or [L, R], each a list of terms', HALF[1]];
 const VALUE = ['a number or nothing', (x) => x == null || isNum(x)];
 const ANY = ['anything', () => true];
 const MEDIUM = ["nothing, 'acidic' or 'basic'", (x) => x == null || x === 'acidic' || x === 'basic'];
+const ENTRY = ['an entry of the catalogue, as catalogue gives it', (x) => catalogue().includes(x)];
+const VALS = ['nothing or a list of log10 amounts, { pH } or nothing',
+  (x) => x == null || (Array.isArray(x) && x.every((v) => v == null || isNum(v) || isNum(v.pH)))];
 
 const ARGS = {
   balance: [LIST, LIST],
@@ -63,6 +68,7 @@ const ARGS = {
   halfReaction: [LIST, LIST, MEDIUM],
   checkHalf: [LIST, LIST, ...COEFS],
   halfPlan: [LIST, LIST, MEDIUM, ...COEFS],
+  cell: [ENTRY, ENTRY, VALS, VALUE],
 };
 
 const ORDINAL = ['first', 'second', 'third', 'fourth', 'fifth'];

@@ -1,9 +1,10 @@
 // Published last, for scripts outside the page; nothing in the page reads it.
 
 import { openTab } from './nav.js';
-import { HR, hrHTML } from './catalogue.js';
+import { B } from './engine.js';
+import { HR } from './catalogue.js';
 import { idx } from './series.js';
-import { combine } from './cell.js';
 import { QG } from './quiz.js';
 
-window.ACTS = { open: openTab, _t: { HR, hrHTML, idx, combine, QG } };
+const _t = { HR, hrHTML: (h) => h.html, idx, combine: B.cell, QG };
+window.ACTS = { open: openTab, _t };

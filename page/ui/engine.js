@@ -2,11 +2,9 @@
 // top-level constants that every later script reaches by name. Reaching them
 // here, rather than importing their modules, keeps one copy of each in the
 // page.
-/* global BAL, SRP, ACT, STATES */
+/* global BAL, ACT */
 
 const engine = BAL;
-const srp = SRP;
 const act = ACT;
-const states = STATES;
 
-export { engine as B, srp as SRP, act as ACT, states as STATES };
+export { engine as B, act as ACT };

@@ -3,8 +3,8 @@
 
 import { eDisagrees, idx, metals, veryReactive } from './series.js';
 import { ACT, B } from './engine.js';
-import { HR, fv, hrHTML } from './catalogue.js';
-import { mvText, shownMv } from './cond.js';
+import { fv, mvText } from './format.js';
+import { HR } from './catalogue.js';
 import { $, $$, firstOpening } from './frame.js';
 
 let QZ = []; // stays empty until the first deal, at the tab's first opening
@@ -44,12 +44,17 @@ function q1() {
   const [a, b] = drawPair(q1Metals, q1Sols, (x, y) => x !== y && !eDisagrees(x.s, y.s));
   const yes = idx(a.s) < idx(b.s);
   const acid = b.s === 'H2';
-  let why = `${a.s} is ${yes ? 'above' : 'below'} ${acid ? 'hydrogen' : b.s} in the activity series.`;
-  if (a.s === 'Pb' && acid) why += ' (Lead reacts only very slowly, because an insoluble PbCl₂ layer forms.)';
+  let why = `${a.s} is ${yes ? 'above' : 'below'} ${acid ? 'hydrogen' : b.s} in the activity`
+    + ' series.';
+  if (a.s === 'Pb' && acid) {
+    why += ' (Lead reacts only very slowly, because an insoluble PbCl₂ layer forms.)';
+  }
   if (acid && !yes) {
     why += a.s === 'Pt' || a.s === 'Au'
-      ? ' It does not dissolve in nitric acid either, only in aqua regia (a mixture of concentrated nitric and hydrochloric acids).'
-      : ' It does react with oxidising acids such as nitric acid, which give NO or NO₂ instead of H₂.';
+      ? ' It does not dissolve in nitric acid either, only in aqua regia (a mixture of'
+        + ' concentrated nitric and hydrochloric acids).'
+      : ' It does react with oxidising acids such as nitric acid, which give NO or NO₂ instead'
+        + ' of H₂.';
   }
   return {
     q: acid
@@ -63,7 +68,8 @@ function q1() {
 
 // One species on each side besides the electron; the hydrogen electrode has
 // no metal-like reduced form to ask about.
-const q2Pool = HR.filter((h) => /^\S+ \+ \d?e\^- -> \d?\S+$/.test(h.e) && h.e !== '2H^+ + 2e^- -> H2');
+const H2 = B.spKey(B.parseSpecies('H2'));
+const q2Pool = HR.filter((h) => h.L.length === 2 && h.R.length === 1 && B.spKey(h.R[0]) !== H2);
 
 // The strongest oxidising or reducing agent of four.
 function q2() {
@@ -76,33 +82,40 @@ function q2() {
   // give two identical options.
   if (new Set(labels).size < labels.length) return q1();
   return {
-    q: `Using standard reduction potentials, which is the strongest <b>${ox ? 'oxidising' : 'reducing'} agent</b>?`,
+    q: 'Using standard reduction potentials, which is the strongest'
+      + ` <b>${ox ? 'oxidising' : 'reducing'} agent</b>?`,
     o: shuf(labels),
     a: label(best),
     why: ox
-      ? `The strongest oxidising agent is the reactant of the half-reaction with the most positive E° (${fv(best.v)} V).`
-      : `The strongest reducing agent is the product of the half-reaction with the most negative E° (${fv(best.v)} V).`,
+      ? 'The strongest oxidising agent is the reactant of the half-reaction with the most'
+        + ` positive E° (${fv(best.v)} V).`
+      : 'The strongest reducing agent is the product of the half-reaction with the most'
+        + ` negative E° (${fv(best.v)} V).`,
   };
 }
 
-// Simple metal-ion/metal couples.
-const q3Pool = HR.filter((h) => /^[A-Z][a-z]?\^\d?\+ \+ \d?e\^- -> [A-Z][a-z]?$/.test(h.e));
+// Simple metal-ion/metal couples: one atom of the metal in the ion and in
+// the product.
+const q3Pool = HR.filter((h) => h.couple && h.couple.ion.f === h.couple.metal.f);
 
 // E°cell of two metal couples.
 function q3() {
   const [c, a] = drawPair(q3Pool, q3Pool, (x, y) => x !== y && Math.abs(x.v - y.v) >= 0.05);
   const [hi, lo] = c.v > a.v ? [c, a] : [a, c];
   // Worked in whole millivolts from the E° as shown, like the calculator, so
-  // the sum in the feedback adds up by hand and E°cell has its three decimals.
-  const h = shownMv(hi.v);
-  const l = shownMv(lo.v);
+  // the sum in the feedback adds up by hand and E°cell has its three decimals;
+  // the wrong options are the usual slips with those figures.
+  const h = hi.mv;
+  const l = lo.mv;
   const opt = (mv) => mvText(mv) + ' V';
-  const ans = opt(h - l);
+  const ans = opt(B.cell(hi, lo).e0);
   return {
-    q: `What is E°<sub>cell</sub> for a galvanic cell made from ${hrHTML(hi)} (E° = ${fv(hi.v)} V) and ${hrHTML(lo)} (E° = ${fv(lo.v)} V)?`,
+    q: `What is E°<sub>cell</sub> for a galvanic cell made from ${hi.html} (E° = ${fv(hi.v)} V)`
+      + ` and ${lo.html} (E° = ${fv(lo.v)} V)?`,
     o: shuf([ans, opt(h + l), opt(l - h), opt(Math.abs(h) + Math.abs(l) + 100)]),
     a: ans,
-    why: `The half-reaction with the higher E° is the cathode: E°cell = ${fv(hi.v)} − (${fv(lo.v)}) = ${ans}.`,
+    why: 'The half-reaction with the higher E° is the cathode:'
+      + ` E°cell = ${fv(hi.v)} − (${fv(lo.v)}) = ${ans}.`,
   };
 }
 
@@ -130,7 +143,8 @@ function showQ() {
   const q = QZ[qi];
   body.innerHTML = `<p class="muted">${progress()}</p>`
     + `<h3 class="qq">${q.q}</h3>`
-    + `<div class="qopts">${q.o.map((o) => `<button type="button" class="qo">${o}</button>`).join('')}</div>`
+    + `<div class="qopts">${q.o.map((o) => `<button type="button" class="qo">${o}</button>`)
+      .join('')}</div>`
     + '<div class="qfb" aria-live="polite"></div>';
   const opts = $$('.qo', body);
   for (const btn of opts) btn.addEventListener('click', () => answer(q, btn, opts, body));
@@ -149,8 +163,10 @@ function answer(q, btn, opts, body) {
   }
   if (!right) btn.classList.add('bad');
   const fb = $('.qfb', body);
-  fb.innerHTML = `<p class="${right ? 'okt' : 'badt'}"><b>${right ? 'Correct.' : 'Not quite.'}</b> ${right ? '' : `The right answer is ${q.a}. `}${q.why}</p>`
-    + `<button type="button" class="btn pri">${qi + 1 < QZ.length ? 'Next question →' : 'See score'}</button>`;
+  fb.innerHTML = `<p class="${right ? 'okt' : 'badt'}"><b>${right ? 'Correct.' : 'Not quite.'}</b>`
+    + ` ${right ? '' : `The right answer is ${q.a}. `}${q.why}</p>`
+    + '<button type="button" class="btn pri">'
+    + `${qi + 1 < QZ.length ? 'Next question →' : 'See score'}</button>`;
   // The clicked option is now disabled and has lost focus: keyboard users
   // carry on from the next button, then from the first option it shows.
   const next = $('button', fb);

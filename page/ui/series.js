@@ -16,13 +16,21 @@ export function idx(s) {
 // a metal from it; the quiz leaves them out for the same reason.
 export const veryReactive = ['Li', 'K', 'Ba', 'Sr', 'Ca', 'Na'];
 
-// A rung's couple in the catalogue: its ion taking electrons to give the
-// element alone (for hydrogen, the hydrogen electrode).
-function coupleOf(r) {
-  const ion = B.spKey(B.parseSpecies(r.ion));
-  const metal = B.spKey(B.parseSpecies(r.s));
-  return HR.find((h) => h.L.length === 2 && h.L[1].e && B.spKey(h.L[0]) === ion
-    && h.R.length === 1 && B.spKey(h.R[0]) === metal);
+const same = (a, b) => B.spKey(a) === B.spKey(b);
+
+// The catalogue's couples of a metal (or H2), its ions taking electrons to
+// give it, highest E° first.
+export const couplesOf = (metal) => HR.filter((h) => h.couple && same(h.couple.metal, metal));
+
+// A rung's couple: its ion and its element (for hydrogen, the hydrogen
+// electrode), looked up when first wanted.
+const rungCouples = new Map();
+export function rungCouple(r) {
+  if (!rungCouples.has(r)) {
+    const ion = B.parseSpecies(r.ion);
+    rungCouples.set(r, couplesOf(B.parseSpecies(r.s)).find((h) => same(h.couple.ion, ion)));
+  }
+  return rungCouples.get(r);
 }
 
 // The pairs whose order in ACT is the reverse of the order of their couples'
@@ -30,8 +38,8 @@ function coupleOf(r) {
 // where E° differs. Gives both couples, or null when the two orders agree.
 export function eDisagrees(m, s) {
   if (m === s) return null;
-  const cm = coupleOf(ACT[idx(m)]);
-  const cs = coupleOf(ACT[idx(s)]);
+  const cm = rungCouple(ACT[idx(m)]);
+  const cs = rungCouple(ACT[idx(s)]);
   if (!cm || !cs) return null;
   return (cm.v < cs.v) !== (idx(m) < idx(s)) ? { cm, cs } : null;
 }

@@ -1,7 +1,8 @@
 // The potential table, filtered as the user types.
 
 import { $, firstOpening } from './frame.js';
-import { HR, fv, hrHTML } from './catalogue.js';
+import { HR } from './catalogue.js';
+import { fv } from './format.js';
 
 // The filter reads the stored plain texts, so this says how to write them.
 const NONE = 'No half-reaction matches this filter. Type part of a formula as plain text, '
@@ -13,7 +14,7 @@ function renderTbl() {
   const rows = q ? HR.filter((h) => h.e.toLowerCase().replace(/\^/g, '').includes(q)) : HR;
   $('#srpT').innerHTML = '<tr><th>Half-reaction (reduction)</th><th>E° / V</th></tr>'
     + rows.map((h) => `<tr class="${h.v > 0 ? 'pos' : h.v < 0 ? 'neg' : 'zero'}">`
-      + `<td>${hrHTML(h)}</td><td class="ev">${fv(h.v)}</td></tr>`).join('');
+      + `<td>${h.html}</td><td class="ev">${fv(h.v)}</td></tr>`).join('');
   const none = rows.length ? '' : NONE;
   if ($('#srpNone').innerHTML !== none) $('#srpNone').innerHTML = none;
 }

@@ -1,0 +1,71 @@
+// The numbers of the page as the panes write and read them: E° and cell
+// potentials, ΔG, quantities known by their logarithm, and the numbers
+// people type into the fields.
+
+const SUP = '⁰¹²³⁴⁵⁶⁷⁸⁹';
+
+// toFixed rounds the exact value the double holds, so a stored 0.5355
+// (held just below it) shows as 0.535. A third decimal is shown only when
+// the value has a non-zero digit there.
+export function fv(v) {
+  const sign = v > 0 ? '+' : v < 0 ? '−' : '';
+  const dp = v !== 0 && Math.abs(v * 100 - Math.round(v * 100)) > 1e-9 ? 3 : 2;
+  return sign + Math.abs(v).toFixed(dp);
+}
+
+// Whole millivolts as volts to the millivolt: cell potentials everywhere.
+export function mvText(mv) {
+  const a = Math.abs(mv);
+  return (mv > 0 ? '+' : mv < 0 ? '−' : '')
+    + `${Math.floor(a / 1000)}.${String(a % 1000).padStart(3, '0')}`;
+}
+
+// The step ΔG = −nFE of a cell record (o: '°' at standard conditions), ΔG
+// from whole mJ/mol in kJ/mol to one decimal, rounded half away from zero
+// on integers, so that the rounding never depends on how a double holds a
+// tie.
+export function dgHTML({ n, mv, dG }, o, attrs = '') {
+  const a = Math.abs(dG);
+  const t = Number.isSafeInteger(dG) ? Math.floor((a + 50000) / 100000) : Math.round(a / 1e5);
+  return `ΔG${o} = −nFE${o} = −${n} × 96 485 × (${mvText(mv)}) = <b${attrs}>${dG < 0 ? '−' : '+'}`
+    + `${Math.floor(t / 10)}.${t % 10} kJ/mol</b>`;
+}
+
+// A quantity known by its base-10 logarithm, as K and Q are written: three
+// significant digits while that stays readable, else a power of ten whose
+// exponent keeps toFixed's own hyphen-minus.
+export function powText(lg) {
+  return Math.abs(lg) < 4 ? (10 ** lg).toPrecision(3) : `10<sup>${lg.toFixed(1)}</sup>`;
+}
+
+// The verdict on a cell's reaction as written, at the conditions `at` names.
+export function verdictHTML(verdict, at, more = '') {
+  if (verdict === 'forward') {
+    return `<span class="okt">spontaneous as written${at} (galvanic cell)</span>`;
+  }
+  if (verdict === 'reverse') {
+    return `<span class="badt">not spontaneous as written${at}; the reverse reaction is`
+      + ` spontaneous${more}</span>`;
+  }
+  return '<span>at equilibrium: no net reaction and no current</span>';
+}
+
+// Reads a number as people type it: 0.1, .1, 1e-3, 1×10^-3, 1 x 10⁻³, a
+// decimal comma, spaces anywhere, either minus sign. Gives the value and
+// its base-10 logarithm, or null for text that is no number. The logarithm
+// comes from mantissa and exponent apart, so 10^-300 to the fourteenth
+// power is still a finite log Q.
+export function readNum(text) {
+  const digit = (c) => (c === '⁻' ? '-' : c === '⁺' ? '+' : SUP.indexOf(c));
+  let t = text.replace(/\s+/g, '').replace(/[−–]/g, '-')
+    .replace(/[⁺⁻]?[⁰¹²³⁴⁵⁶⁷⁸⁹]+/g, (s) => '^' + [...s].map(digit).join(''));
+  if (!t.includes('.') && t.split(',').length === 2) t = t.replace(',', '.');
+  const m = /^([+-]?)(?:(\d+\.?\d*|\.\d+)(?:[eE]([+-]?\d{1,6})|[×xX*·]10\^([+-]?\d{1,6}))?|10\^([+-]?\d{1,6}))$/
+    .exec(t);
+  if (!m) return null;
+  const mant = m[2] === undefined ? 1 : Number(m[2]);
+  const exp = Number(m[3] ?? m[4] ?? m[5] ?? 0);
+  const v = Number(`${m[1]}${mant}e${exp}`);
+  const lg = v !== 0 && Number.isFinite(v) ? Math.log10(Math.abs(v)) : Math.log10(mant) + exp;
+  return { v, lg, pos: m[1] !== '-' && mant > 0 };
+}
