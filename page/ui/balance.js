@@ -334,7 +334,7 @@ function halfPart(L, R, medium, plan, res, mediumBy) {
 function workbench() {
   const text = $('#bq').value;
   const out = $('#bOut');
-  const a = B.analyse(text, $('#bm').value);
+  const a = B.analyse(text, chosen);
   if (a.kind === 'empty') {
     out.innerHTML = '';
     return;
@@ -355,7 +355,9 @@ function workbench() {
     out.innerHTML = `${h}<div id="bEq"><p class="badt">This equation is too large to work through here (${why}).</p></div>`;
     return;
   }
-  if (a.mediumBy) $('#bm').value = a.medium;
+  // The selector shows the solution worked in: the learner's own choice,
+  // or the one the equation itself implies.
+  $('#bm').value = a.mediumBy ? a.medium : chosen;
   h += `<h3>Result</h3><div id="bEq">${resultHTML(L, R, a.result, a.medium)}</div>`;
   if (a.result.single) {
     h += '<p id="bSingle" class="note2">As one half-reaction, completed with water, '
@@ -370,11 +372,17 @@ function workbench() {
 }
 
 $('#bq').addEventListener('input', workbench);
-$('#bm').addEventListener('change', workbench);
+// The learner's own choice of solution, kept apart from what the selector
+// shows while an equation implies another.
+let chosen = $('#bm').value;
+$('#bm').addEventListener('change', () => {
+  chosen = $('#bm').value;
+  workbench();
+});
 for (const b of $$('#pane-balance .bex button')) {
   b.addEventListener('click', () => {
     $('#bq').value = b.dataset.eq;
-    $('#bm').value = b.dataset.m || 'acidic';
+    chosen = b.dataset.m || 'acidic';
     workbench();
   });
 }

@@ -63,6 +63,16 @@ describe('the half-reaction section', () => {
     });
   }
 
+  test("the learner's own solution comes back once the equation no longer implies one", async () => {
+    await box().fill('');
+    await solution().selectOption('acidic');
+    await box().fill('Cl2 + OH- -> Cl- + ClO3- + H2O');
+    await expectEq(() => solution().inputValue(), 'basic');
+    await box().fill('MnO4^- + I^- -> MnO2 + I2');
+    await expectEq(() => solution().inputValue(), 'acidic');
+    await expectEq(finals, ['2MnO4− + 6I− + 8H+ → 2MnO2 + 3I2 + 4H2O']);
+  });
+
   test('a single couple is pointed to from the result', async () => {
     await box().fill('NO3^- -> NO');
     await expectText(part('bSingle'),
