@@ -1,15 +1,13 @@
 // axe-core on every tab, as first drawn and after use, at desktop and phone
 // widths. A state is only checked once the page shows that it was reached.
-import { test, before, after, describe } from 'node:test';
+import { test, describe } from 'node:test';
 import assert from 'node:assert/strict';
 import { createRequire } from 'node:module';
-import { launch, checkedPage } from './browser.mjs';
+import { session } from './browser.mjs';
 
 const axePath = createRequire(import.meta.url).resolve('axe-core/axe.min.js');
 
-let browser;
-before(async () => { browser = await launch(); });
-after(async () => { await browser.close(); });
+const pages = session();
 
 // The footer's brand is the muted ink (#5d6778) at the brand's fixed 0.75
 // opacity on the page background, 3.2:1; its mark is the same at 11px.
@@ -37,7 +35,7 @@ async function audit(page) {
   }, WAIVED);
 }
 
-const withPage = (opts, fn) => checkedPage(browser, opts, fn);
+const withPage = (opts, fn) => pages.checked(opts, fn);
 
 async function clean(page) {
   const { left } = await audit(page);
@@ -63,7 +61,7 @@ const uses = [
     name: 'a prediction of no reaction',
     hash: '#predict',
     act: async (page) => {
-      await page.selectOption('#pm', 'Au');
+      await page.locator('#pane-predict').getByLabel('Metal').selectOption({ label: 'Au' });
       await page.locator('#prOut .res', { hasText: 'No reaction' }).waitFor();
     },
   },
@@ -71,8 +69,8 @@ const uses = [
     name: 'a prediction with the very-reactive-metal note',
     hash: '#predict',
     act: async (page) => {
-      await page.selectOption('#pm', 'Na');
-      await page.selectOption('#ps', 'Ag');
+      await page.locator('#pane-predict').getByLabel('Metal').selectOption({ label: 'Na' });
+      await page.locator('#pane-predict').getByLabel('Solution').selectOption({ label: 'Ag⁺ (salt solution)' });
       await page.locator('#prOut .note2').waitFor();
     },
   },
@@ -80,7 +78,7 @@ const uses = [
     name: 'a metal with itself',
     hash: '#predict',
     act: async (page) => {
-      await page.selectOption('#ps', 'Zn');
+      await page.locator('#pane-predict').getByLabel('Solution').selectOption({ label: 'Zn²⁺ (salt solution)' });
       await page.locator('#prOut', { hasText: 'A metal does not displace itself.' }).waitFor();
     },
   },
@@ -88,7 +86,8 @@ const uses = [
     name: 'a cell that is not spontaneous',
     hash: '#cell',
     act: async (page) => {
-      await page.selectOption('#cat', '48'); // Na+/Na against the default zinc anode
+      // Sodium against the zinc anode chosen at load.
+      await page.getByLabel('Cathode (reduction)').selectOption({ label: '(−2.71 V) Na⁺ + e⁻ → Na' });
       await page.locator('#cOut .badt').waitFor();
     },
   },
@@ -96,7 +95,7 @@ const uses = [
     name: 'a cell of one half-reaction twice',
     hash: '#cell',
     act: async (page) => {
-      await page.selectOption('#ano', await page.inputValue('#cat'));
+      await page.getByLabel('Anode (oxidation)').selectOption({ label: '(+0.342 V) Cu²⁺ + 2e⁻ → Cu' });
       await page.locator('#cOut', { hasText: 'Choose two different half-reactions.' }).waitFor();
     },
   },
@@ -104,7 +103,7 @@ const uses = [
     name: 'a filter with three rows',
     hash: '#srp',
     act: async (page) => {
-      await page.fill('#tq', 'Cu');
+      await page.getByLabel('Filter').fill('Cu');
       assert.equal(await page.locator('#srpT tr').count(), 4);
     },
   },
@@ -112,7 +111,7 @@ const uses = [
     name: 'a filter that matches nothing',
     hash: '#srp',
     act: async (page) => {
-      await page.fill('#tq', 'Cu²⁺');
+      await page.getByLabel('Filter').fill('Cu²⁺');
       assert.equal(await page.locator('#srpT tr').count(), 1);
     },
   },

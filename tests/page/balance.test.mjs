@@ -4,10 +4,10 @@ import { test, describe } from 'node:test';
 import assert from 'node:assert/strict';
 import { session, expectEq, expectText } from './browser.mjs';
 
-const s = session();
-const withPage = (opts, fn) => s.checked(opts, fn);
+const pages = session();
+const withPage = (opts, fn) => pages.checked(opts, fn);
 // Tests that set the solution and type their own equation share one pane.
-const onPane = (fn) => s.kept({ hash: '#balance' }, fn);
+const onPane = (fn) => pages.kept({ hash: '#balance' }, fn);
 const box = (page) => page.getByRole('textbox', { name: 'Equation' });
 const medium = (page) => page.locator('#pane-balance').getByLabel('Solution');
 const part = (page, id) => page.locator(`#${id}`);

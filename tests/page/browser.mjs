@@ -95,16 +95,18 @@ export async function checkedPage(browser, opts, fn) {
 
 // One browser, one context and one tab for a whole test file: a new context
 // and a new tab cost far more than loading the page again in the same tab.
-// Call at the top of the file; the hooks it adds start and end the browser.
-//   s.checked(opts, fn)  loads the page afresh at opts (hash, width, height,
-//                        url), runs fn(page), then checks that the page logged
-//                        no error and sent no request out of its file;
-//   s.kept(opts, fn)     the same on the page as the last test left it when
-//                        that test too was run with s.kept at the same opts:
-//                        for tests that set up all they read.
+// Call at the top of the file (const pages = session()); the browser starts
+// with the first test that needs it and ends with the file.
+//   pages.checked(opts, fn)  loads the page afresh at opts (hash, width,
+//     height, url), runs fn(page) and gives its result, then checks that the
+//     page opened no dialog, logged no error and sent no request out of its
+//     file;
+//   pages.kept(opts, fn)  the same on the page as the last test left it when
+//     that test too was run with pages.kept at the same opts: for tests that
+//     set up all they read.
 export function session() {
   const s = { browser: null, context: null, page: null };
-  const log = { url: pageURL, errors: [], requests: [] };
+  const log = { url: pageURL, errors: [], requests: [], dialogs: [] };
   let loaded = null; // the opts the page was last loaded at, as a key
 
   // Started by the first test that needs it (Node 20 does not run a file's
@@ -113,6 +115,8 @@ export function session() {
     s.browser = await launch();
     s.context = await s.browser.newContext({ viewport: { width: 1280, height: 900 }, acceptDownloads: true });
     await s.context.addInitScript(seedRandom, SEED);
+    // Every dialog is seen (Playwright would otherwise dismiss it silently).
+    s.context.on('dialog', (d) => { log.dialogs.push(d.message()); d.dismiss().catch(() => {}); });
     s.page = await s.context.newPage();
     watch(s.page, log);
   });
@@ -129,6 +133,7 @@ export function session() {
     log.url = url;
     log.errors.length = 0;
     log.requests.length = 0;
+    log.dialogs.length = 0;
     await page.goto(url + hash);
     loaded = JSON.stringify([hash, width, height, url]);
     return page;
@@ -139,6 +144,7 @@ export function session() {
     try {
       return await seeded(async () => {
         const result = await fn(page, s.context);
+        assert.deepEqual(log.dialogs, [], 'no dialog opens');
         assert.deepEqual(log.errors, [], 'no error is logged');
         assert.deepEqual(log.requests, [], 'no request leaves the page');
         return result;

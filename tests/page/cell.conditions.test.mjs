@@ -7,8 +7,8 @@ import assert from 'node:assert/strict';
 import { createRequire } from 'node:module';
 import { session, expectText, expectEq } from './browser.mjs';
 
-const s = session();
-const withPage = (opts, fn) => s.checked({ hash: '#cell', ...opts }, fn);
+const pages = session();
+const withPage = (opts, fn) => pages.checked({ hash: '#cell', ...opts }, fn);
 
 // Chooses each list's option by the half-reaction its label shows after its E°.
 async function choose(page, cat, ano) {

@@ -6,9 +6,9 @@ import assert from 'node:assert/strict';
 import { session, read, readAll } from './browser.mjs';
 import { uni, mvText } from './quizrules.mjs';
 
-const s = session();
+const pages = session();
 // Tests that choose both half-reactions themselves share one loaded pane.
-const onPane = (fn) => s.kept({ hash: '#cell' }, fn);
+const onPane = (fn) => pages.kept({ hash: '#cell' }, fn);
 
 const CATHODE = 'Cathode (reduction)';
 const ANODE = 'Anode (oxidation)';
@@ -178,13 +178,13 @@ const cases = [
 ];
 
 describe('the six steps', () => {
-  test('at load the pane shows the copper–zinc cell', () => s.checked({ hash: '#cell' }, async (page) => {
+  test('at load the pane shows the copper–zinc cell', () => pages.checked({ hash: '#cell' }, async (page) => {
     const got = await output(page);
     assert.deepEqual(got, { res: cases[0].res, colour: GREEN, steps: cases[0].steps, note: cases[0].note });
   }));
 
   test('the lists hold every half-reaction of the table, with its E°, copper and zinc chosen at load', () =>
-    s.checked({ hash: '#srp' }, async (page) => {
+    pages.checked({ hash: '#srp' }, async (page) => {
       const cells = await readAll(page.locator('#srpT td'));
       const table = [];
       for (let i = 0; i < cells.length; i += 2) table.push(`(${cells[i + 1]} V) ${cells[i]}`);
@@ -224,7 +224,7 @@ describe('the six steps', () => {
 
   // The lists carry long half-reaction texts; on a phone they must shrink to
   // the card rather than push the whole pane sideways.
-  test('at 390px the lists fit inside the pane', () => s.checked({ hash: '#cell', width: 390 }, async (page) => {
+  test('at 390px the lists fit inside the pane', () => pages.checked({ hash: '#cell', width: 390 }, async (page) => {
     const got = await page.evaluate(() => {
       const sec = document.querySelector('#pane-cell .sec').getBoundingClientRect();
       return ['cat', 'ano'].map((id) => document.getElementById(id).getBoundingClientRect().right <= sec.right);

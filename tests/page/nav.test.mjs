@@ -2,7 +2,7 @@ import { test } from 'node:test';
 import assert from 'node:assert/strict';
 import { session, expectEq } from './browser.mjs';
 
-const s = session();
+const pages = session();
 
 // Which tab is marked, which panes are visible, and the address fragment.
 async function state(page) {
@@ -13,7 +13,7 @@ async function state(page) {
   }));
 }
 
-const withPage = (opts, fn) => s.checked(opts, fn);
+const withPage = (opts, fn) => pages.checked(opts, fn);
 
 const loads = [
   { hash: '', on: 'series', keeps: '' },

@@ -5,10 +5,10 @@ import { test, describe } from 'node:test';
 import assert from 'node:assert/strict';
 import { session, once, expectEq, readAll } from './browser.mjs';
 
-const s = session();
-const withPage = (opts, fn) => s.checked({ hash: '#predict', ...opts }, fn);
+const pages = session();
+const withPage = (opts, fn) => pages.checked({ hash: '#predict', ...opts }, fn);
 // Tests that choose both the metal and the solution share one loaded pane.
-const onPane = (fn) => s.kept({ hash: '#predict' }, fn);
+const onPane = (fn) => pages.kept({ hash: '#predict' }, fn);
 
 // The rungs of the activity series, most reactive first.
 const ORDER = ['Li', 'K', 'Ba', 'Sr', 'Ca', 'Na', 'Mg', 'Al', 'Mn', 'Zn', 'Cr', 'Fe',

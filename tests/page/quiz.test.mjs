@@ -7,7 +7,7 @@ import assert from 'node:assert/strict';
 import { session, once, expectText, read, readAll } from './browser.mjs';
 import { pageFacts, judge, uni } from './quizrules.mjs';
 
-const s = session();
+const pages = session();
 let facts;
 let drawn;
 // What the rules need, read off the page; then each kind of question,
@@ -15,7 +15,7 @@ let drawn;
 // is seeded, so the run is the same every time.
 const N = 6000;
 const ready = once(async () => {
-  await s.checked({}, async (page) => {
+  await pages.checked({}, async (page) => {
     facts = await pageFacts(page);
     drawn = await page.evaluate((n) => window.ACTS._t.QG.map((g) => Array.from({ length: n }, () => g())), N);
   });
@@ -189,7 +189,7 @@ async function shownQuestion(page) {
 
 describe('the quiz pane', () => {
   before(() => ready());
-  test('nothing is dealt before the tab opens; the first opening deals ten', () => s.checked({}, async (page) => {
+  test('nothing is dealt before the tab opens; the first opening deals ten', () => pages.checked({}, async (page) => {
     assert.equal(await body(page).innerHTML(), '');
     await page.getByRole('tab', { name: 'Quiz', exact: true }).click();
     await expectText(header(page), 'Question 1 of 10 · Score 0');
@@ -200,7 +200,7 @@ describe('the quiz pane', () => {
     assert.equal(await body(page).locator('.qo:enabled').count(), o.length);
   }));
 
-  test('leaving the tab and coming back keeps the place', () => s.checked({}, async (page) => {
+  test('leaving the tab and coming back keeps the place', () => pages.checked({}, async (page) => {
     await page.getByRole('tab', { name: 'Quiz', exact: true }).click();
     await options(page).first().click();
     await page.getByRole('button', { name: 'Next question →' }).click();
@@ -211,7 +211,7 @@ describe('the quiz pane', () => {
     assert.match(before[0], /^Question 2 of 10 · Score [01]$/);
   }));
 
-  test('a page opened at #quiz shows a dealt quiz at once', () => s.checked({ hash: '#quiz' }, async (page) => {
+  test('a page opened at #quiz shows a dealt quiz at once', () => pages.checked({ hash: '#quiz' }, async (page) => {
     await expectText(header(page), 'Question 1 of 10 · Score 0');
     assert.equal(await page.locator('#pane-quiz').isVisible(), true);
   }));
@@ -219,7 +219,7 @@ describe('the quiz pane', () => {
   // Right and wrong in turn, by the rules; each answer is marked at once,
   // the score counts it as it is marked, and the feedback names the right
   // answer and argues for it.
-  test('ten answers, marked as they are given, lead to the score', () => s.checked({ hash: '#quiz' }, async (page) => {
+  test('ten answers, marked as they are given, lead to the score', () => pages.checked({ hash: '#quiz' }, async (page) => {
     let score = 0;
     let wrong = 0;
     const kinds = { q1: 0, q2: 0, q3: 0 };
@@ -287,7 +287,7 @@ describe('the quiz pane', () => {
     } },
   ];
   for (const st of states) {
-    test(`"New quiz" starts over from ${st.name}`, () => s.checked({ hash: '#quiz' }, async (page) => {
+    test(`"New quiz" starts over from ${st.name}`, () => pages.checked({ hash: '#quiz' }, async (page) => {
       await st.steps(page);
       await page.locator('#quizNew').click();
       await expectText(header(page), 'Question 1 of 10 · Score 0');
