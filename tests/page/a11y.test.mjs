@@ -15,12 +15,14 @@ const pages = session();
 // on those two nodes and nowhere else.
 const WAIVED = [{ rule: 'color-contrast', nodes: 'footer .brand, footer .brand .mark' }];
 
-// Violations left after the waivers, as "rule: target" lines; also reports
-// how many nodes each waiver covered, so a waiver that stops applying shows.
-async function audit(page) {
-  await page.addScriptTag({ path: axePath });
-  return page.evaluate(async (waived) => {
-    const res = await window.axe.run(document, { resultTypes: ['violations'] });
+// Violations left after the waivers in the parts of the page given (the
+// whole document when none is), as "rule: target" lines; also reports how
+// many nodes each waiver covered, so a waiver that stops applying shows.
+async function audit(page, parts = null) {
+  if (!(await page.evaluate(() => 'axe' in window))) await page.addScriptTag({ path: axePath });
+  return page.evaluate(async ([waived, include]) => {
+    const context = include ? { include: include.map((sel) => [sel]) } : document;
+    const res = await window.axe.run(context, { resultTypes: ['violations'] });
     const left = [];
     const covered = waived.map(() => 0);
     for (const v of res.violations) {
@@ -32,24 +34,40 @@ async function audit(page) {
       }
     }
     return { left, covered };
-  }, WAIVED);
+  }, [WAIVED, parts]);
 }
 
 const withPage = (opts, fn) => pages.checked(opts, fn);
 
-async function clean(page) {
-  const { left } = await audit(page);
+async function clean(page, parts) {
+  const { left } = await audit(page, parts);
   assert.deepEqual(left, []);
 }
 
-const firstStates = ['series', 'predict', 'srp', 'cell', 'balance', 'how', 'quiz'];
+// What a state can change: its pane, and the header with its tabs and menu.
+const partsOf = (key) => [`#pane-${key}`, 'header'];
 
+const firstStates = ['series', 'predict', 'srp', 'cell', 'balance', 'how', 'quiz'];
+const TAB = {
+  series: 'Activity series', predict: 'Will it react?', srp: 'Reduction potentials', cell: 'Cell calculator',
+  balance: 'Balance equations', how: 'How to use them', quiz: 'Quiz',
+};
+
+// Each width's tabs opened one after another on one page: each pane is drawn
+// when its tab first opens, so each is audited as first drawn; the whole
+// document is audited as it loads.
 describe('every tab as first drawn', () => {
   for (const width of [1280, 390]) {
     for (const key of firstStates) {
-      test(`#${key} at ${width}px`, () => withPage({ hash: '#' + key, width }, async (page) => {
+      test(`#${key} at ${width}px`, () => pages.kept({ width }, async (page) => {
+        if (key === 'series') {
+          assert.equal(await page.locator('#pane-series').isVisible(), true);
+          await clean(page);
+          return;
+        }
+        await page.getByRole('tab', { name: TAB[key], exact: true }).click();
         assert.equal(await page.locator('#pane-' + key).isVisible(), true);
-        await clean(page);
+        await clean(page, partsOf(key));
       }));
     }
   }
@@ -146,7 +164,7 @@ describe('after use', () => {
   for (const u of uses) {
     test(u.name, () => withPage({ hash: u.hash }, async (page) => {
       await u.act(page);
-      await clean(page);
+      await clean(page, partsOf(u.hash.slice(1) || 'series'));
     }));
   }
 
@@ -162,14 +180,14 @@ describe('after use', () => {
           const verdict = await page.locator('.qfb p b').innerText();
           if (!seen.has(verdict)) {
             seen.add(verdict);
-            await clean(page);
+            await clean(page, partsOf('quiz'));
           }
           await page.locator('.qfb .btn').click();
         }
       }
       assert.deepEqual([...seen].sort(), ['Correct.', 'Not quite.']);
       await page.locator('#qAgain').waitFor();
-      await clean(page);
+      await clean(page, partsOf('quiz'));
     }));
 });
 
