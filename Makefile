@@ -37,11 +37,15 @@ run:
 install:
 	bash scripts/install.sh
 
+# Page test files run three at a time: each drives a Chromium of its own,
+# which spends much of its time waiting, so three keep two cores busy.
+PAGE_TEST_CONCURRENCY := 3
+
 test: install build
 	ctest --test-dir $(BUILD) --output-on-failure
 	bash tests/windows/run.sh $(BUILD)
 	node --test $(wildcard tests/engine/*.test.mjs)
-	node --test --test-concurrency=1 $(wildcard tests/page/*.test.mjs)
+	node --test --test-concurrency=$(PAGE_TEST_CONCURRENCY) $(wildcard tests/page/*.test.mjs)
 
 test-windows: build
 	bash tests/windows/run.sh $(BUILD)

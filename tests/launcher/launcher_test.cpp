@@ -2,6 +2,7 @@
 // opener first on PATH that records how it was started.
 #include <errno.h>
 #include <fcntl.h>
+#include <poll.h>
 #include <signal.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
@@ -72,13 +73,15 @@ struct Call {
 };
 
 // The opener writes its record under a temporary name and renames it, so a
-// record that exists is complete. Given a folder for copies, it first copies
-// the file it is handed there, as a browser would read it the moment it
-// starts.
+// record that exists is complete. Given a folder for copies, it first reads
+// the file it is handed there the way a browser does, the moment it starts:
+// it opens the file once and reads to the end. (cp would not do: it gives
+// up on a file that is renamed over while it copies.) Given a release file,
+// it waits for that file to appear, for at most 20 s, before it records.
 std::string opener_script(const std::string& who, const fs::path& calls,
                           const fs::path& release = {}, const fs::path& copies = {}) {
   std::string copy;
-  if (!copies.empty()) copy = "cp -- \"$1\" '" + copies.string() + "'/$$\n";
+  if (!copies.empty()) copy = "cat -- \"$1\" > '" + copies.string() + "'/$$\n";
   std::string wait;
   if (!release.empty()) {
     wait = "n=0; while [ ! -e '" + release.string() +
@@ -136,9 +139,16 @@ class Launcher : public ::testing::TestWithParam<Case> {
     write_file(root / "bin" / kOpener, opener_script("fake", root / "calls"), 0755);
     page = read_file(PAGE_PATH);
     ASSERT_GT(page.size(), 0u);
+    ASSERT_EQ(pipe(watch), 0);
+    fcntl(watch[0], F_SETFD, FD_CLOEXEC);
   }
 
-  void TearDown() override { fs::remove_all(root); }
+  void TearDown() override {
+    for (const int fd : watch) {
+      if (fd >= 0) close(fd);
+    }
+    fs::remove_all(root);
+  }
 
   void prepare(const std::string& setup) {
     const fs::path target = root / "cache" / kInFolders;
@@ -224,21 +234,36 @@ class Launcher : public ::testing::TestWithParam<Case> {
     return WIFEXITED(st) ? WEXITSTATUS(st) : 128 + WTERMSIG(st);
   }
 
-  // Waits until whatever the launcher started has finished.
+  // Waits until whatever the launcher started has finished. Every process
+  // started since SetUp inherits the write end of `watch`, so its read end
+  // ends once the last of them has ended; on Linux, where we are their
+  // subreaper, the ended ones are then reaped too, and one that closed the
+  // pipe early is still waited for.
   void settle() {
-#ifdef __linux__
     const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+    const auto still_running = [] {
+      ADD_FAILURE() << "a process the launcher started is still running";
+    };
+    if (watch[1] >= 0) close(watch[1]);
+    watch[1] = -1;
+    for (;;) {
+      const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(
+          deadline - std::chrono::steady_clock::now());
+      if (left.count() <= 0) return still_running();
+      struct pollfd p = {watch[0], POLLIN, 0};
+      if (poll(&p, 1, static_cast<int>(left.count())) <= 0) continue;
+      char buf[64];
+      const ssize_t got = read(watch[0], buf, sizeof buf);
+      if (got == 0) break;
+      if (got < 0 && errno != EINTR) return still_running();
+    }
+#ifdef __linux__
     for (;;) {
       const pid_t pid = waitpid(-1, nullptr, WNOHANG);
       if (pid < 0 && errno == ECHILD) return;
-      if (std::chrono::steady_clock::now() > deadline) {
-        ADD_FAILURE() << "a process the launcher started is still running";
-        return;
-      }
+      if (std::chrono::steady_clock::now() > deadline) return still_running();
       if (pid == 0) std::this_thread::sleep_for(std::chrono::milliseconds(5));
     }
-#else
-    std::this_thread::sleep_for(std::chrono::seconds(1));
 #endif
   }
 
@@ -272,6 +297,7 @@ class Launcher : public ::testing::TestWithParam<Case> {
 
   fs::path root;
   std::string page;
+  int watch[2] = {-1, -1};  // see settle()
 };
 
 // The usual surroundings: the fake opener first on PATH, a home, a cache

@@ -1,15 +1,13 @@
 // axe-core on every tab, as first drawn and after use, at desktop and phone
 // widths. A state is only checked once the page shows that it was reached.
-import { test, before, after, describe } from 'node:test';
+import { test, describe } from 'node:test';
 import assert from 'node:assert/strict';
 import { createRequire } from 'node:module';
-import { launch, checkedPage } from './browser.mjs';
+import { session } from './browser.mjs';
 
 const axePath = createRequire(import.meta.url).resolve('axe-core/axe.min.js');
 
-let browser;
-before(async () => { browser = await launch(); });
-after(async () => { await browser.close(); });
+const pages = session();
 
 // The footer's brand is the muted ink (#5d6778) at the brand's fixed 0.75
 // opacity on the page background, 3.2:1; its mark is the same at 11px.
@@ -17,12 +15,14 @@ after(async () => { await browser.close(); });
 // on those two nodes and nowhere else.
 const WAIVED = [{ rule: 'color-contrast', nodes: 'footer .brand, footer .brand .mark' }];
 
-// Violations left after the waivers, as "rule: target" lines; also reports
-// how many nodes each waiver covered, so a waiver that stops applying shows.
-async function audit(page) {
-  await page.addScriptTag({ path: axePath });
-  return page.evaluate(async (waived) => {
-    const res = await window.axe.run(document, { resultTypes: ['violations'] });
+// Violations left after the waivers in the parts of the page given (the
+// whole document when none is), as "rule: target" lines; also reports how
+// many nodes each waiver covered, so a waiver that stops applying shows.
+async function audit(page, parts = null) {
+  if (!(await page.evaluate(() => 'axe' in window))) await page.addScriptTag({ path: axePath });
+  return page.evaluate(async ([waived, include]) => {
+    const context = include ? { include: include.map((sel) => [sel]) } : document;
+    const res = await window.axe.run(context, { resultTypes: ['violations'] });
     const left = [];
     const covered = waived.map(() => 0);
     for (const v of res.violations) {
@@ -34,24 +34,40 @@ async function audit(page) {
       }
     }
     return { left, covered };
-  }, WAIVED);
+  }, [WAIVED, parts]);
 }
 
-const withPage = (opts, fn) => checkedPage(browser, opts, fn);
+const withPage = (opts, fn) => pages.checked(opts, fn);
 
-async function clean(page) {
-  const { left } = await audit(page);
+async function clean(page, parts) {
+  const { left } = await audit(page, parts);
   assert.deepEqual(left, []);
 }
 
-const firstStates = ['series', 'predict', 'srp', 'cell', 'balance', 'how', 'quiz'];
+// What a state can change: its pane, and the header with its tabs and menu.
+const partsOf = (key) => [`#pane-${key}`, 'header'];
 
+const firstStates = ['series', 'predict', 'srp', 'cell', 'balance', 'how', 'quiz'];
+const TAB = {
+  series: 'Activity series', predict: 'Will it react?', srp: 'Reduction potentials', cell: 'Cell calculator',
+  balance: 'Balance equations', how: 'How to use them', quiz: 'Quiz',
+};
+
+// Each width's tabs opened one after another on one page: each pane is drawn
+// when its tab first opens, so each is audited as first drawn; the whole
+// document is audited as it loads.
 describe('every tab as first drawn', () => {
   for (const width of [1280, 390]) {
     for (const key of firstStates) {
-      test(`#${key} at ${width}px`, () => withPage({ hash: '#' + key, width }, async (page) => {
+      test(`#${key} at ${width}px`, () => pages.kept({ width }, async (page) => {
+        if (key === 'series') {
+          assert.equal(await page.locator('#pane-series').isVisible(), true);
+          await clean(page);
+          return;
+        }
+        await page.getByRole('tab', { name: TAB[key], exact: true }).click();
         assert.equal(await page.locator('#pane-' + key).isVisible(), true);
-        await clean(page);
+        await clean(page, partsOf(key));
       }));
     }
   }
@@ -63,7 +79,7 @@ const uses = [
     name: 'a prediction of no reaction',
     hash: '#predict',
     act: async (page) => {
-      await page.selectOption('#pm', 'Au');
+      await page.locator('#pane-predict').getByLabel('Metal').selectOption({ label: 'Au' });
       await page.locator('#prOut .res', { hasText: 'No reaction' }).waitFor();
     },
   },
@@ -71,8 +87,8 @@ const uses = [
     name: 'a prediction with the very-reactive-metal note',
     hash: '#predict',
     act: async (page) => {
-      await page.selectOption('#pm', 'Na');
-      await page.selectOption('#ps', 'Ag');
+      await page.locator('#pane-predict').getByLabel('Metal').selectOption({ label: 'Na' });
+      await page.locator('#pane-predict').getByLabel('Solution').selectOption({ label: 'Ag⁺ (salt solution)' });
       await page.locator('#prOut .note2').waitFor();
     },
   },
@@ -80,7 +96,7 @@ const uses = [
     name: 'a metal with itself',
     hash: '#predict',
     act: async (page) => {
-      await page.selectOption('#ps', 'Zn');
+      await page.locator('#pane-predict').getByLabel('Solution').selectOption({ label: 'Zn²⁺ (salt solution)' });
       await page.locator('#prOut', { hasText: 'A metal does not displace itself.' }).waitFor();
     },
   },
@@ -88,7 +104,8 @@ const uses = [
     name: 'a cell that is not spontaneous',
     hash: '#cell',
     act: async (page) => {
-      await page.selectOption('#cat', '48'); // Na+/Na against the default zinc anode
+      // Sodium against the zinc anode chosen at load.
+      await page.getByLabel('Cathode (reduction)').selectOption({ label: '(−2.71 V) Na⁺ + e⁻ → Na' });
       await page.locator('#cOut .badt').waitFor();
     },
   },
@@ -96,7 +113,7 @@ const uses = [
     name: 'a cell of one half-reaction twice',
     hash: '#cell',
     act: async (page) => {
-      await page.selectOption('#ano', await page.inputValue('#cat'));
+      await page.getByLabel('Anode (oxidation)').selectOption({ label: '(+0.342 V) Cu²⁺ + 2e⁻ → Cu' });
       await page.locator('#cOut', { hasText: 'Choose two different half-reactions.' }).waitFor();
     },
   },
@@ -104,7 +121,7 @@ const uses = [
     name: 'a filter with three rows',
     hash: '#srp',
     act: async (page) => {
-      await page.fill('#tq', 'Cu');
+      await page.getByLabel('Filter').fill('Cu');
       assert.equal(await page.locator('#srpT tr').count(), 4);
     },
   },
@@ -112,7 +129,7 @@ const uses = [
     name: 'a filter that matches nothing',
     hash: '#srp',
     act: async (page) => {
-      await page.fill('#tq', 'Cu²⁺');
+      await page.getByLabel('Filter').fill('Cu²⁺');
       assert.equal(await page.locator('#srpT tr').count(), 1);
     },
   },
@@ -147,7 +164,7 @@ describe('after use', () => {
   for (const u of uses) {
     test(u.name, () => withPage({ hash: u.hash }, async (page) => {
       await u.act(page);
-      await clean(page);
+      await clean(page, partsOf(u.hash.slice(1) || 'series'));
     }));
   }
 
@@ -163,14 +180,14 @@ describe('after use', () => {
           const verdict = await page.locator('.qfb p b').innerText();
           if (!seen.has(verdict)) {
             seen.add(verdict);
-            await clean(page);
+            await clean(page, partsOf('quiz'));
           }
           await page.locator('.qfb .btn').click();
         }
       }
       assert.deepEqual([...seen].sort(), ['Correct.', 'Not quite.']);
       await page.locator('#qAgain').waitFor();
-      await clean(page);
+      await clean(page, partsOf('quiz'));
     }));
 });
 

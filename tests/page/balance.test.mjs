@@ -1,14 +1,13 @@
 // The balancing workbench through the page: what a learner types, what each
 // part of the output then says, by keyboard alone, and with hostile text.
-import { test, before, after, describe } from 'node:test';
+import { test, describe } from 'node:test';
 import assert from 'node:assert/strict';
-import { launch, checkedPage, expectEq, expectText } from './browser.mjs';
+import { session, expectEq, expectText } from './browser.mjs';
 
-let browser;
-before(async () => { browser = await launch(); });
-after(async () => { await browser.close(); });
-
-const withPage = (opts, fn) => checkedPage(browser, opts, fn);
+const pages = session();
+const withPage = (opts, fn) => pages.checked(opts, fn);
+// Tests that set the solution and type their own equation share one pane.
+const onPane = (fn) => pages.kept({ hash: '#balance' }, fn);
 const box = (page) => page.getByRole('textbox', { name: 'Equation' });
 const medium = (page) => page.locator('#pane-balance').getByLabel('Solution');
 const part = (page, id) => page.locator(`#${id}`);
@@ -169,8 +168,9 @@ const CASES = [
 
 describe('the workbench', () => {
   for (const c of CASES) {
-    test(c.name, () => withPage({ hash: '#balance' }, async (page) => {
-      if (c.medium) await medium(page).selectOption(c.medium);
+    test(c.name, () => onPane(async (page) => {
+      await box(page).fill('');
+      await medium(page).selectOption({ label: c.medium ?? 'acidic' });
       await box(page).fill(c.eq);
       if (c.bEq !== undefined) await expectText(part(page, 'bEq'), c.bEq);
       if (c.bHalfEq) await expectText(part(page, 'bHalfEq'), c.bHalfEq);
@@ -194,7 +194,7 @@ describe('the workbench', () => {
   test('the half-reaction steps follow the medium chosen after typing', () => withPage({ hash: '#balance' }, async (page) => {
     await box(page).fill('MnO4^- + I^- -> MnO2 + I2');
     await expectText(part(page, 'bHalfEq'), '2MnO4− + 6I− + 8H+ → 2MnO2 + 3I2 + 4H2O');
-    await medium(page).selectOption('basic');
+    await medium(page).selectOption({ label: 'basic' });
     await expectText(part(page, 'bHalfEq'), '2MnO4− + 6I− + 4H2O → 2MnO2 + 3I2 + 8OH−');
   }));
 
@@ -212,27 +212,27 @@ describe('the workbench', () => {
     await expectText(part(page, 'bOut'), '');
   }));
 
-  // Sets the box as a paste does, in one input event; gives the event's time.
-  const paste = (page, text) => page.evaluate((t) => {
+  // Sets the box as a paste does, in one input event, and reads the answer
+  // the moment the event has been handled: a large paste is answered within
+  // the same event, not later. (How fast is for bench/workbench.mjs.)
+  const paste = (page, text, id) => page.evaluate(([t, part]) => {
     const el = document.getElementById('bq');
     el.value = t;
-    const t0 = performance.now();
     el.dispatchEvent(new Event('input'));
-    return performance.now() - t0;
-  }, text);
+    return document.getElementById(part).innerText;
+  }, [text, id]);
 
   test('a 100 kB paste is answered within the same event', () => withPage({ hash: '#balance' }, async (page) => {
-    const ms = await paste(page, `${'H2 + '.repeat(20000)}O2 -> H2O`); // 100 009 characters
-    assert.ok(ms < 5000, `answered, in ${ms} ms`);
-    await expectText(part(page, 'bEq'), 'This equation is too large to work through here (20002 species, and the workbench takes up to 100).');
+    assert.equal(await paste(page, `${'H2 + '.repeat(20000)}O2 -> H2O`, 'bEq'), // 100 009 characters
+      'This equation is too large to work through here (20002 species, and the workbench takes up to 100).');
     // Many elements in every species: exact elimination would take seconds.
     const els = ['H', 'C', 'N', 'O', 'F', 'Na', 'Mg', 'Al', 'Si', 'P', 'S', 'Cl', 'K', 'Ca', 'Ti', 'Cr', 'Mn', 'Fe', 'Co', 'Ni'];
     const sp = (i) => els.map((e, j) => `${e}${(i * 7 + j * 13) % 89 + 1}`).join('');
     const side = (from) => Array.from({ length: 20 }, (_, i) => sp(from + i)).join(' + ');
-    await paste(page, `${side(0)} -> ${side(20)}`);
-    await expectText(part(page, 'bEq'), 'This equation is too large to work through here (40 species with 20 elements between them).');
-    await paste(page, 'x'.repeat(102401));
-    await expectText(part(page, 'bOut'), 'This text is too large to work through here: 102401 characters, and the workbench takes up to 102400.');
+    assert.equal(await paste(page, `${side(0)} -> ${side(20)}`, 'bEq'),
+      'This equation is too large to work through here (40 species with 20 elements between them).');
+    assert.equal(await paste(page, 'x'.repeat(102401), 'bOut'),
+      'This text is too large to work through here: 102401 characters, and the workbench takes up to 102400.');
   }));
 });
 

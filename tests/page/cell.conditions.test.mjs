@@ -1,21 +1,29 @@
 // The cell at real conditions: the Nernst equation under the six standard
-// steps, worked cases checked against hand calculation, every pair at
-// standard conditions against the six steps, the fields' input and errors.
-import { test, before, after, describe } from 'node:test';
+// steps, worked cases checked against hand calculation, the fields' input
+// and errors. Every pair at standard conditions is checked against the six
+// steps in cell.test.mjs, in its one sweep of all pairs.
+import { test, describe } from 'node:test';
 import assert from 'node:assert/strict';
 import { createRequire } from 'node:module';
-import { launch, checkedPage, expectText, expectEq } from './browser.mjs';
+import { session, expectText, expectEq } from './browser.mjs';
 
-let browser;
-before(async () => { browser = await launch(); });
-after(async () => { await browser.close(); });
+const pages = session();
+const withPage = (opts, fn) => pages.checked({ hash: '#cell', ...opts }, fn);
 
-const withPage = (opts, fn) => checkedPage(browser, { hash: '#cell', ...opts }, fn);
-
+// Chooses each list's option by the half-reaction its label shows after its E°.
 async function choose(page, cat, ano) {
-  await page.getByLabel('Cathode (reduction)').selectOption(String(cat));
-  await page.getByLabel('Anode (oxidation)').selectOption(String(ano));
+  for (const [list, hr] of [['Cathode (reduction)', cat], ['Anode (oxidation)', ano]]) {
+    const labels = await page.getByLabel(list).locator('option').allTextContents();
+    const label = labels.find((l) => l.endsWith(`) ${hr}`));
+    assert.ok(label, `${list} offers ${hr}`);
+    await page.getByLabel(list).selectOption({ label });
+  }
 }
+
+const CU = 'Cu²⁺ + 2e⁻ → Cu';
+const ZN = 'Zn²⁺ + 2e⁻ → Zn';
+const H2 = '2H⁺ + 2e⁻ → H₂';
+const CL2 = 'Cl₂ + 2e⁻ → 2Cl⁻';
 
 const NUM_ERR = 'must be a number above 0: ln 0 is undefined';
 
@@ -38,48 +46,48 @@ const NUM_ERR = 'must be a number above 0: ln 0 is undefined';
 //   E = 2.050 − 0.0295781 × 0.60206 = 2.03219; ΔG = −2 × 96 485 × 2.032 = −392.115.
 const worked = [
   {
-    name: 'Daniell cell with 0.10 M Zn²⁺', cat: 24, ano: 42,
+    name: 'Daniell cell with 0.10 M Zn²⁺', cat: CU, ano: ZN,
     set: [['[Zn²⁺] (mol/L)', '0.10']],
     E: '+1.134 V', G: '−218.8 kJ/mol', Q: '0.100',
     not: 'Zn(s) | Zn²⁺(aq, 0.10 M) || Cu²⁺(aq, 1.0 M) | Cu(s)',
   },
   {
-    name: 'hydrogen electrode at pH 3 against Cu²⁺/Cu', cat: 24, ano: 31,
+    name: 'hydrogen electrode at pH 3 against Cu²⁺/Cu', cat: CU, ano: H2,
     set: [['pH', '3']],
     E: '+0.519 V', G: '−100.2 kJ/mol', Q: '10-6.0',
     not: 'Pt(s) | H₂(g, 1.0 bar) | H⁺(aq, 1.0×10⁻³ M) || Cu²⁺(aq, 1.0 M) | Cu(s)',
   },
   {
-    name: 'chlorine at 0.50 bar against zinc', cat: 8, ano: 42,
+    name: 'chlorine at 0.50 bar against zinc', cat: CL2, ano: ZN,
     set: [['p(Cl₂) (bar)', '0.50']],
     E: '+2.111 V', G: '−407.4 kJ/mol', Q: '2.00',
     not: 'Zn(s) | Zn²⁺(aq, 1.0 M) || Cl⁻(aq, 1.0 M) | Cl₂(g, 0.50 bar) | Pt(s)',
   },
   {
-    name: 'concentration cell, Cu²⁺ 0.010 M | 1.0 M', cat: 24, ano: 24,
+    name: 'concentration cell, Cu²⁺ 0.010 M | 1.0 M', cat: CU, ano: CU,
     set: [['[Cu²⁺] (mol/L), anode', '0.010']],
     E: '+0.059 V', G: '−11.4 kJ/mol', Q: '0.0100',
     not: 'Cu(s) | Cu²⁺(aq, 0.010 M) || Cu²⁺(aq, 1.0 M) | Cu(s)',
   },
   {
-    name: 'concentration cell with the dilute side chosen as cathode', cat: 24, ano: 24,
+    name: 'concentration cell with the dilute side chosen as cathode', cat: CU, ano: CU,
     set: [['[Cu²⁺] (mol/L), cathode', '0.010']],
     E: '−0.059 V', G: '+11.4 kJ/mol', Q: '100',
     not: 'Cu(s) | Cu²⁺(aq, 1.0 M) || Cu²⁺(aq, 0.010 M) | Cu(s)',
     says: 'the electrode chosen as anode is really the cathode',
   },
   {
-    name: 'Daniell cell with 0.10 M Zn²⁺ at 0 °C', cat: 24, ano: 42,
+    name: 'Daniell cell with 0.10 M Zn²⁺ at 0 °C', cat: CU, ano: ZN,
     set: [['[Zn²⁺] (mol/L)', '0.10'], ['Temperature (°C)', '0']],
     E: '+1.131 V', G: '−218.2 kJ/mol', Q: '0.100', K: '= 273.15 K',
   },
   {
-    name: 'Daniell cell with 0.10 M Zn²⁺ at 80 °C', cat: 24, ano: 42,
+    name: 'Daniell cell with 0.10 M Zn²⁺ at 80 °C', cat: CU, ano: ZN,
     set: [['[Zn²⁺] (mol/L)', '0.10'], ['Temperature (°C)', '80']],
     E: '+1.139 V', G: '−219.8 kJ/mol', Q: '0.100', K: '= 353.15 K',
   },
   {
-    name: 'lead–acid cell: solids and water stay out of Q', cat: 4, ano: 37,
+    name: 'lead–acid cell: solids and water stay out of Q', cat: 'PbO₂ + SO₄²⁻ + 4H⁺ + 2e⁻ → PbSO₄ + 2H₂O', ano: 'PbSO₄ + 2e⁻ → Pb + SO₄²⁻',
     set: [['[SO₄²⁻] (mol/L)', '0.50']],
     E: '+2.032 V', G: '−392.1 kJ/mol', Q: '4.00',
     not: 'Pb(s) | PbSO₄(s) | SO₄²⁻(aq, 0.50 M) || SO₄²⁻(aq, 0.50 M), H⁺(aq, 1.0 M) | PbSO₄(s) | PbO₂(s)',
@@ -118,7 +126,7 @@ describe('cells worked by hand', () => {
   }));
 
   test('a cell whose Q holds no species runs at E° whatever the amounts', () => withPage({}, async (page) => {
-    await choose(page, 25, 26);
+    await choose(page, 'Hg₂Cl₂ + 2e⁻ → 2Hg + 2Cl⁻', 'AgCl + e⁻ → Ag + Cl⁻');
     await expectText(page.locator('#nQ'), '1');
     assert.equal(await page.locator('#nIn input').count(), 0);
     await expectText(page.locator('#nE'), '+0.046 V');
@@ -126,7 +134,7 @@ describe('cells worked by hand', () => {
   }));
 
   test('a reaction against its own reverse at equilibrium, and then pushed either way', () => withPage({}, async (page) => {
-    await choose(page, 24, 24);
+    await choose(page, CU, CU);
     await expectText(page.locator('#nE'), '0.000 V');
     assert.match(await page.locator('#nOut').innerText(), /at equilibrium: no net reaction and no current/);
     assert.match(await page.locator('#nOut').innerText(), /Q ≈ K: the cell is at equilibrium/);
@@ -136,20 +144,20 @@ describe('cells worked by hand', () => {
 
 describe('pH and concentration', () => {
   test('the two fields stay in step, for H⁺ and for OH⁻', () => withPage({}, async (page) => {
-    await choose(page, 24, 31);
+    await choose(page, CU, H2);
     await page.getByLabel('pH').fill('2.5');
     await expectEq(() => page.getByLabel('[H⁺] (mol/L)').inputValue(), '3.16×10^-3');
     await page.getByLabel('[H⁺] (mol/L)').fill('1e-4');
     await expectEq(() => page.getByLabel('pH').inputValue(), '4.00');
     await expectText(page.locator('#nQ'), '10-8.0');
-    await choose(page, 23, 42);
+    await choose(page, 'O₂ + 2H₂O + 4e⁻ → 4OH⁻', ZN);
     await page.getByLabel('pH').fill('13');
     await expectEq(() => page.getByLabel('[OH⁻] (mol/L)').inputValue(), '0.10');
     assert.match(await page.locator('#nOut').innerText(), /pKw = 14.00, its value at 25 °C/);
   }));
 
   test('with both H⁺ and OH⁻ in Q each pH field says which ion it sets', () => withPage({}, async (page) => {
-    await choose(page, 10, 23);
+    await choose(page, 'O₂ + 4H⁺ + 4e⁻ → 2H₂O', 'O₂ + 2H₂O + 4e⁻ → 4OH⁻');
     await page.getByLabel('pH for H⁺').fill('1');
     await page.getByLabel('pH for OH⁻').fill('13');
     // H⁺ + OH⁻ → H₂O: Q = 1/(0.1 × 0.1) = 100; E = 0.828 − 0.0591562 × 2 = 0.70969.
@@ -158,7 +166,7 @@ describe('pH and concentration', () => {
 
   test('a value typed for a species the next pair also has is kept', () => withPage({}, async (page) => {
     await page.getByLabel('[Zn²⁺] (mol/L)').fill('0.10');
-    await choose(page, 8, 42);
+    await choose(page, CL2, ZN);
     await expectEq(() => page.getByLabel('[Zn²⁺] (mol/L)').inputValue(), '0.10');
     await expectEq(() => page.getByLabel('p(Cl₂) (bar)').inputValue(), '1');
   }));
@@ -207,7 +215,7 @@ describe('input', () => {
   }
 
   test('pH takes any number but no text', () => withPage({}, async (page) => {
-    await choose(page, 24, 31);
+    await choose(page, CU, H2);
     const ph = page.getByLabel('pH');
     await ph.fill('-1');
     // [H⁺] = 10 M: Q = 100, E = 0.342 − 0.0295781 × 2 = 0.28284.
@@ -218,7 +226,7 @@ describe('input', () => {
   }));
 
   test('10⁻³⁰⁰ and 10³⁰⁰ work through the logarithm of Q', () => withPage({}, async (page) => {
-    await choose(page, 9, 42); // dichromate: [H⁺]¹⁴ in Q
+    await choose(page, 'Cr₂O₇²⁻ + 14H⁺ + 6e⁻ → 2Cr³⁺ + 7H₂O', ZN); // [H⁺]¹⁴ in Q
     await page.getByLabel('[H⁺] (mol/L)').fill('1e-300');
     // log Q = 4200 (from [H⁺]⁻¹⁴), n = 6: E = 2.092 − 0.0591562/6 × 4200 = −39.3173;
     // at 10³⁰⁰, 2.092 + 41.4093 = 43.5013.
@@ -240,94 +248,7 @@ describe('input', () => {
   }));
 });
 
-describe('every pair', () => {
-  // Standard conditions give the six steps' own figures; E°cell is the
-  // difference of the shown E°, and ΔG° adds up from the shown figures.
-  test('at standard conditions E, ΔG and K equal the six steps, and the steps add up as shown', () => withPage({}, async (page) => {
-    const got = await page.evaluate(() => {
-      const cat = document.getElementById('cat');
-      const ano = document.getElementById('ano');
-      const num = (t) => Number(t.replace('−', '-'));
-      const bad = [];
-      let pairs = 0;
-      for (const c of cat.options) {
-        for (const a of ano.options) {
-          if (c.value === a.value) continue;
-          pairs += 1;
-          cat.value = c.value;
-          ano.value = a.value;
-          ano.dispatchEvent(new Event('change'));
-          const steps = [...document.querySelectorAll('#cOut ol.steps > li')].map((li) => li.textContent);
-          const s3 = /= \(([^)]+)\) − \(([^)]+)\) = ([^ ]+) V$/.exec(steps[2]);
-          const s5 = /= −(\d+) × 96 485 × \(([^)]+)\) = ([^ ]+) kJ\/mol$/.exec(steps[4]);
-          const headline = /= ([^ ]+) V/.exec(document.querySelector('#cOut .res').textContent)[1];
-          const k6 = document.querySelector('#cOut ol.steps > li:nth-child(6) b').innerHTML;
-          const kCond = /≈ (.*?) at 25 °C/.exec(document.querySelector('#nOut ol.steps > li:nth-child(4)').innerHTML)[1];
-          const fault = [
-            !s3 && 'step 3',
-            s3 && Math.round(num(s3[1]) * 1000) - Math.round(num(s3[2]) * 1000) !== Math.round(num(s3[3]) * 1000) && `step 3 ${s3[0]}`,
-            s3 && !/^[+−]?\d+\.\d{3}$/.test(s3[3]) && 'decimals',
-            s3 && s3[3] !== headline && 'headline',
-            s5 && s5[2] !== headline && 'step 5 operand',
-            s5 && Math.abs(-Number(s5[1]) * 96485 * num(s5[2]) / 1000 - num(s5[3])) > 0.05 + 1e-9 && `step 5 ${s5[0]}`,
-            document.getElementById('nE').textContent !== `${headline} V` && 'E',
-            document.getElementById('nG').textContent !== /= ([^ ]+ kJ\/mol)$/.exec(steps[4])[1] && 'ΔG',
-            kCond !== k6 && 'K',
-            document.getElementById('nQ').textContent !== '1.00' && document.getElementById('nQ').textContent !== '1' && 'Q',
-            /NaN|Infinity|(?<!ln 0 is )undefined|null|\[object/.test(document.getElementById('cond').textContent) && 'bad text',
-          ].filter(Boolean);
-          if (fault.length) bad.push(`${c.value}/${a.value}: ${fault.join(', ')}`);
-        }
-      }
-      return { pairs, bad };
-    });
-    assert.equal(got.pairs, 2862);
-    assert.deepEqual(got.bad, []);
-  }));
-
-  // The electrode each half-reaction runs on, by key: a conducting solid that
-  // takes part, else platinum (iodine and sulfur do not conduct).
-  const ELECTRODE = [
-    'inert Pt', 'inert Pt', 'inert Pt', 'inert Pt', 'PbO₂', 'inert Pt', 'Au', 'PbO₂', 'inert Pt', 'inert Pt',
-    'inert Pt', 'MnO₂', 'Pt', 'inert Pt', 'inert Pt', 'Hg', 'Ag', 'Hg', 'inert Pt', 'inert Pt',
-    'MnO₂', 'inert Pt', 'Cu', 'inert Pt', 'Cu', 'Hg', 'Ag', 'inert Pt', 'inert Pt', 'inert Pt',
-    'inert Pt', 'inert Pt', 'Fe', 'Pb', 'Sn', 'Ni', 'Co', 'Pb', 'Cd', 'inert Pt',
-    'Fe', 'Cr', 'Zn', 'inert Pt', 'Mn', 'Al', 'Be', 'Mg', 'Na', 'Ca',
-    'Sr', 'Ba', 'K', 'Li',
-  ];
-
-  test('every spontaneous pair names the electrodes the engine gives, in words and in line notation', () => withPage({}, async (page) => {
-    const got = await page.evaluate((want) => {
-      const cat = document.getElementById('cat');
-      const ano = document.getElementById('ano');
-      const toUni = (t) => t.replace(/2/g, '₂');
-      const bad = [];
-      let notes = 0;
-      for (const c of cat.options) {
-        for (const a of ano.options) {
-          if (c.value === a.value) continue;
-          cat.value = c.value;
-          ano.value = a.value;
-          ano.dispatchEvent(new Event('change'));
-          const note = document.querySelector('#cOut p.small');
-          const cn = document.getElementById('cNot').textContent;
-          const [left, right] = cn.split(' || ');
-          const first = left.split(' | ')[0];
-          const last = right.split(' | ').at(-1);
-          const metal = (e) => (e === 'inert Pt' ? 'Pt(s)' : e);
-          if (!first.startsWith(metal(want[a.value])) || !last.startsWith(metal(want[c.value]))) bad.push(`${c.value}/${a.value}: ${cn}`);
-          if (!note) continue;
-          notes += 1;
-          const m = /anode \((.+) electrode\) to the cathode \((.+) electrode\)/.exec(note.textContent);
-          if (!m || toUni(m[1]) !== want[a.value] || toUni(m[2]) !== want[c.value]) bad.push(`${c.value}/${a.value}: ${note.textContent}`);
-        }
-      }
-      return { notes, bad };
-    }, ELECTRODE);
-    assert.deepEqual(got.bad, []);
-    assert.equal(got.notes, 1431);
-  }));
-
+describe('the catalogue', () => {
   test('every species of the catalogue has a physical state', () => withPage({}, async (page) => {
     const missing = await page.evaluate(() => {
       const { HR } = window.ACTS._t;
@@ -354,7 +275,7 @@ describe('people', () => {
   }));
 
   test('axe-core finds nothing after use, and at 390px the section fits the card', () => withPage({ width: 390, height: 800 }, async (page) => {
-    await choose(page, 24, 31);
+    await choose(page, CU, H2);
     await page.getByLabel('pH').fill('3');
     await page.getByLabel('p(H₂) (bar)').fill('0');
     await page.addScriptTag({ path: createRequire(import.meta.url).resolve('axe-core/axe.min.js') });

@@ -2,49 +2,21 @@
 // into the page. Whatever they hold must never become markup or a selector:
 // no dialog, no script, no request, no new element, no error, and no change
 // but the one the page's own rules make.
-import { test, before, after, describe } from 'node:test';
+import { test, describe } from 'node:test';
 import assert from 'node:assert/strict';
-import { launch, pageURL } from './browser.mjs';
+import { session, once } from './browser.mjs';
 
-let browser;
-let context;
-let page;
-const seen = { dialogs: [], errors: [], requests: [] };
+// The session records every dialog from before the page loads, so a dialog
+// opened by a fragment at load is seen too; each test loads the document
+// afresh.
+const pages = session();
 
-// Like browser.mjs's open(), but every listener is in place before the page
-// loads, so a dialog opened by a fragment at load is seen too (Playwright
-// would otherwise dismiss it silently). One page serves every test; each
-// test loads the document afresh.
-before(async () => {
-  browser = await launch();
-  context = await browser.newContext({ viewport: { width: 1280, height: 900 } });
-  context.on('dialog', (d) => { seen.dialogs.push(d.message()); d.dismiss().catch(() => {}); });
-  page = await context.newPage();
-  page.on('pageerror', (err) => seen.errors.push(String(err)));
-  page.on('console', (msg) => { if (msg.type() === 'error') seen.errors.push(msg.text()); });
-  page.on('request', (req) => {
-    const url = req.url();
-    if (!url.startsWith(pageURL) && url !== 'about:blank') seen.requests.push(url);
-  });
-});
-after(async () => { await browser.close(); });
-
-async function withPage(hash, fn) {
-  for (const list of Object.values(seen)) list.length = 0;
-  // Through a blank page, so that a fragment-only change still loads anew.
-  await page.goto('about:blank');
-  await page.goto(pageURL + hash);
-  try {
-    await fn(page);
-  } catch (err) {
-    if (seen.errors.length) err.message += `\npage errors: ${seen.errors.join('; ')}`;
-    throw err;
-  }
-  assert.deepEqual(seen.dialogs, [], 'no dialog opens');
-  assert.deepEqual(seen.errors, [], 'no error is logged');
-  assert.deepEqual(seen.requests, [], 'no request leaves the page');
+const noPayload = (fn) => async (page) => {
+  await fn(page);
   assert.equal(await page.evaluate(() => window.__hit), undefined, 'no payload ran');
-}
+};
+const withPage = (hash, fn) => pages.checked({ hash }, noPayload(fn));
+const onPane = (hash, fn) => pages.kept({ hash }, noPayload(fn));
 
 // The whole document, with the tab marking and the panes' visibility taken
 // out and reported beside it. The scripts' own text is left out: it is not
@@ -53,12 +25,13 @@ async function withPage(hash, fn) {
 // The header's layout is chosen at the first frame, so read after one.
 const settled = (page) => page.evaluate(() => new Promise((resolve) => requestAnimationFrame(() => requestAnimationFrame(resolve))));
 
-async function snapshot(page) {
+async function snapshot(page, { openTabs = true } = {}) {
   await settled(page);
   // Panes draw when first opened: open each once (but the quiz, which deals
   // at random) and come back, so that pages reached in different ways
-  // compare alike.
-  await page.evaluate(() => {
+  // compare alike. Once they are all drawn, opening them again changes
+  // nothing, and a caller that has done it once may leave it out.
+  if (openTabs) await page.evaluate(() => {
     const on = document.querySelector('.tab.on')?.dataset.tab;
     for (const t of document.querySelectorAll('.tab')) if (t.dataset.tab !== 'quiz') window.ACTS.open(t.dataset.tab);
     if (on) window.ACTS.open(on);
@@ -144,23 +117,28 @@ const OPENS = [
 const label = (s) => (s.length > 40 ? `${JSON.stringify(s.slice(0, 24))}… (${s.length} chars)` : JSON.stringify(s));
 
 describe('the fragment at load', () => {
-  let plain;
-  before(async () => {
-    await withPage('', async (page) => { plain = await snapshot(page); });
+  const plain = once(async () => {
+    let got;
+    await withPage('', async (page) => { got = await snapshot(page); });
+    return got;
   });
   for (const frag of INERT) {
-    test(`#${label(frag)} leaves the page as opened without a fragment`, () =>
-      withPage('#' + frag, async (page) => {
-        same(await snapshot(page), plain, 'opened at the fragment');
-      }));
+    test(`#${label(frag)} leaves the page as opened without a fragment`, async () => {
+      const want = await plain();
+      await withPage('#' + frag, async (page) => {
+        same(await snapshot(page), want, 'opened at the fragment');
+      });
+    });
   }
   for (const c of OPENS) {
-    test(`#${c.frag} opens ${c.key} and changes nothing else`, () =>
-      withPage('#' + c.frag, async (page) => {
-        const s = await snapshot(page);
-        assert.deepEqual([s.on, s.shown], [[c.key], ['pane-' + c.key]]);
-        same.html(s.html, plain.html, 'opened at the fragment');
-      }));
+    test(`#${c.frag} opens ${c.key} and changes nothing else`, async () => {
+      const want = await plain();
+      await withPage('#' + c.frag, async (page) => {
+        const got = await snapshot(page);
+        assert.deepEqual([got.on, got.shown], [[c.key], ['pane-' + c.key]]);
+        same.html(got.html, want.html, 'opened at the fragment');
+      });
+    });
   }
 });
 
@@ -173,7 +151,7 @@ describe('the fragment changed after load', () => {
         assert.deepEqual(before.on, [start]);
         for (const frag of INERT) {
           await setHash(page, frag);
-          same(await snapshot(page), before, `after #${label(frag)}`);
+          same(await snapshot(page, { openTabs: false }), before, `after #${label(frag)}`);
         }
       }
     }));
@@ -183,9 +161,9 @@ describe('the fragment changed after load', () => {
       const before = await snapshot(page);
       for (const c of OPENS) {
         await setHash(page, c.frag);
-        const s = await snapshot(page);
-        assert.deepEqual([s.on, s.shown], [[c.key], ['pane-' + c.key]]);
-        same.html(s.html, before.html, `after #${c.frag}`);
+        const got = await snapshot(page);
+        assert.deepEqual([got.on, got.shown], [[c.key], ['pane-' + c.key]]);
+        same.html(got.html, before.html, `after #${c.frag}`);
         // A payload straight after leaves that tab open.
         await setHash(page, PAYLOADS[0]);
         assert.deepEqual((await snapshot(page)).on, [c.key]);
@@ -263,8 +241,10 @@ const FILTERS = [
 
 describe('the filter box', () => {
   for (const c of FILTERS) {
+    // One loaded pane for all: each case starts from the empty filter it
+    // leaves behind, and compares the page with itself before typing.
     test(`${label(c.q)} shows ${c.rows} rows and nothing else`, () =>
-      withPage('#srp', async (page) => {
+      onPane('#srp', async (page) => {
         const before = await table(page);
         assert.equal(before.rows, 54);
         if (c.typed) {

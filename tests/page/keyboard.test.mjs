@@ -1,14 +1,12 @@
 // Everything the page offers, reached and used with the keyboard alone:
 // no mouse, no script driving the controls.
-import { test, before, after, describe } from 'node:test';
+import { test, describe } from 'node:test';
 import assert from 'node:assert/strict';
-import { launch, checkedPage } from './browser.mjs';
+import { session } from './browser.mjs';
 
-let browser;
-before(async () => { browser = await launch(); });
-after(async () => { await browser.close(); });
+const pages = session();
 
-const withPage = (opts, fn) => checkedPage(browser, opts, fn);
+const withPage = (opts, fn) => pages.checked(opts, fn);
 
 // Presses Tab (or Shift+Tab) until the focused element matches sel.
 async function tabTo(page, sel, { back = false, max = 40 } = {}) {

@@ -1,66 +1,69 @@
-import { test, before, after } from 'node:test';
+// The activity series' ladder: a row per rung, read as a learner reads it,
+// and laid out for the width of the screen.
+import { test } from 'node:test';
 import assert from 'node:assert/strict';
-import { launch, checkedPage } from './browser.mjs';
+import { session } from './browser.mjs';
 
-let browser;
-before(async () => { browser = await launch(); });
-after(async () => { await browser.close(); });
+const pages = session();
+const withPage = (opts, fn) => pages.checked(opts, fn);
 
-const withPage = (opts, fn) => checkedPage(browser, opts, fn);
+const GREEN = 'rgb(30, 122, 67)';
+const RED = 'rgb(163, 38, 30)';
 
-// Each rung as the classes and texts of its four cells.
+// Each rung as its four cells' texts, the colour of its acid verdict and
+// its row's background.
 function rungs(page) {
-  return page.$$eval('#ladder > *', (rows) => rows.map((r) => ({
-    cls: r.className,
-    cells: [...r.children].map((c) => [c.tagName.toLowerCase(), c.className, c.textContent]),
-    bg: getComputedStyle(r).backgroundColor,
-  })));
+  return page.locator('#ladder > *').evaluateAll((rows) => rows.map((r) => {
+    const [sym, note, water, acid] = [...r.children];
+    return {
+      cells: [sym, note, water, acid].map((c) => c.textContent),
+      acid: acid.textContent ? getComputedStyle(acid).color : null,
+      bold: Number(getComputedStyle(sym).fontWeight) >= 700,
+      bg: getComputedStyle(r).backgroundColor,
+    };
+  }));
 }
 
 const wet = 'displaces H₂ from dilute acids';
 const dry = 'does not react with dilute HCl / H₂SO₄';
 
 const rows = [
-  { at: 0, name: 'Li first', cells: [['b', '', 'Li'], ['span', 'muted', ''], ['span', 'atag', 'reacts with cold water'], ['span', 'atag yes', wet]] },
-  { at: 6, name: 'Mg', cells: [['b', '', 'Mg'], ['span', 'muted', ''], ['span', 'atag', 'reacts with hot water / steam'], ['span', 'atag yes', wet]] },
-  { at: 7, name: 'Al', cells: [['b', '', 'Al'], ['span', 'muted', ''], ['span', 'atag', 'reacts with steam (when heated)'], ['span', 'atag yes', wet]] },
-  { at: 16, name: 'Pb, last above hydrogen', cells: [['b', '', 'Pb'], ['span', 'muted', ''], ['span', 'atag', 'no reaction with water'], ['span', 'atag yes', wet]] },
-  { at: 17, name: 'hydrogen', cls: 'rung h', cells: [['b', '', 'H₂'], ['span', 'muted', '(hydrogen)'], ['span', 'atag', '—'], ['span', 'atag', '']] },
-  { at: 18, name: 'Cu, first below hydrogen', cells: [['b', '', 'Cu'], ['span', 'muted', ''], ['span', 'atag', 'no reaction with water'], ['span', 'atag no', dry]] },
-  { at: 22, name: 'Au last', cells: [['b', '', 'Au'], ['span', 'muted', ''], ['span', 'atag', 'no reaction with water'], ['span', 'atag no', dry]] },
+  { name: 'Li first', cells: ['Li', '', 'reacts with cold water', wet], acid: GREEN },
+  { name: 'Mg', cells: ['Mg', '', 'reacts with hot water / steam', wet], acid: GREEN },
+  { name: 'Al', cells: ['Al', '', 'reacts with steam (when heated)', wet], acid: GREEN },
+  { name: 'Pb, last above hydrogen', cells: ['Pb', '', 'no reaction with water', wet], acid: GREEN },
+  { name: 'hydrogen', cells: ['H₂', '(hydrogen)', '—', ''], acid: null },
+  { name: 'Cu, first below hydrogen', cells: ['Cu', '', 'no reaction with water', dry], acid: RED },
+  { name: 'Au last', cells: ['Au', '', 'no reaction with water', dry], acid: RED },
 ];
 
 test('the ladder has one row per rung, in the order of the series', () => withPage({}, async (page) => {
   const got = await rungs(page);
-  assert.deepEqual(got.map((r) => r.cells[0][2]), [
+  assert.deepEqual(got.map((r) => r.cells[0]), [
     'Li', 'K', 'Ba', 'Sr', 'Ca', 'Na', 'Mg', 'Al', 'Mn', 'Zn', 'Cr', 'Fe',
     'Cd', 'Co', 'Ni', 'Sn', 'Pb', 'H₂', 'Cu', 'Hg', 'Ag', 'Pt', 'Au']);
-  const water = got.map((r) => r.cells[2][2]);
+  const water = got.map((r) => r.cells[2]);
   assert.equal(water.filter((t) => t === 'reacts with cold water').length, 6);
   assert.equal(water.filter((t) => t === 'reacts with steam (when heated)').length, 5);
   assert.equal(water.filter((t) => t === 'no reaction with water').length, 10);
-  assert.equal(got.filter((r) => r.cells[3][1] === 'atag yes').length, 17);
-  assert.equal(got.filter((r) => r.cells[3][1] === 'atag no').length, 5);
+  assert.equal(got.filter((r) => r.cells[3] === wet && r.acid === GREEN).length, 17);
+  assert.equal(got.filter((r) => r.cells[3] === dry && r.acid === RED).length, 5);
 }));
 
 test('rows read as the series says', () => withPage({}, async (page) => {
   const got = await rungs(page);
   for (const r of rows) {
-    assert.equal(got[r.at].cls, r.cls || 'rung', r.name);
-    assert.deepEqual(got[r.at].cells, r.cells, r.name);
+    const row = got.find((g) => g.cells[0] === r.cells[0]);
+    assert.deepEqual({ cells: row.cells, acid: row.acid, bold: row.bold }, { cells: r.cells, acid: r.acid, bold: true }, r.name);
   }
   // Only hydrogen's row is set apart, on the light blue background.
-  assert.equal(got[17].bg, 'rgb(238, 244, 255)');
-  assert.deepEqual(got.filter((r) => r.bg !== 'rgba(0, 0, 0, 0)').map((r) => r.cells[0][2]), ['H₂']);
-  // Acid verdicts are coloured green and red.
-  const colours = await page.$$eval('#ladder .atag.yes, #ladder .atag.no',
-    (els) => [...new Set(els.map((e) => `${e.className}=${getComputedStyle(e).color}`))]);
-  assert.deepEqual(colours.sort(), ['atag no=rgb(163, 38, 30)', 'atag yes=rgb(30, 122, 67)']);
+  assert.deepEqual(got.filter((r) => r.bg !== 'rgba(0, 0, 0, 0)').map((r) => [r.cells[0], r.bg]), [['H₂', 'rgb(238, 244, 255)']]);
 }));
 
-// Where each cell of a row lands on screen.
-function boxes(page, at) {
-  return page.$$eval(`#ladder > :nth-child(${at + 1}) > *`, (cells) => cells.map((c) => {
+// Where each cell of a rung's row lands on screen.
+function boxes(page, sym) {
+  const row = page.locator('#ladder > *').filter({ has: page.getByText(sym, { exact: true }) });
+  return row.locator('> *').evaluateAll((cells) => cells.map((c) => {
     const b = c.getBoundingClientRect();
     return { top: b.top, bottom: b.bottom, mid: (b.top + b.bottom) / 2, left: b.left, width: b.width };
   }));
@@ -76,7 +79,7 @@ const widths = [
 for (const w of widths) {
   test(`at ${w.width}px a row reads ${w.narrow ? 'symbol line, water line, acid line' : 'as one line'}`,
     () => withPage({ width: w.width }, async (page) => {
-      for (const at of [0, 17, 22]) {
+      for (const at of ['Li', 'H₂', 'Au']) {
         const [sym, note, water, acid] = await boxes(page, at);
         // The symbol and the muted cell always share the first line.
         assert.ok(Math.abs(note.mid - sym.mid) < 1, `symbol and note on one line in row ${at}`);

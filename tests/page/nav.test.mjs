@@ -1,10 +1,8 @@
-import { test, before, after } from 'node:test';
+import { test } from 'node:test';
 import assert from 'node:assert/strict';
-import { launch, checkedPage, expectEq } from './browser.mjs';
+import { session, expectEq } from './browser.mjs';
 
-let browser;
-before(async () => { browser = await launch(); });
-after(async () => { await browser.close(); });
+const pages = session();
 
 // Which tab is marked, which panes are visible, and the address fragment.
 async function state(page) {
@@ -15,7 +13,7 @@ async function state(page) {
   }));
 }
 
-const withPage = (opts, fn) => checkedPage(browser, opts, fn);
+const withPage = (opts, fn) => pages.checked(opts, fn);
 
 const loads = [
   { hash: '', on: 'series', keeps: '' },
@@ -75,10 +73,14 @@ test('editing the fragment opens its tab; going back to no fragment keeps the ta
     await page.evaluate(() => { location.hash = 'how'; });
     await page.waitForFunction(() => !document.getElementById('pane-how').hidden);
     assert.deepEqual((await state(page)).on, ['how']);
-    await page.evaluate(() => history.back());
-    await page.waitForFunction(() => location.hash === '');
-    // hashchange for the empty fragment has run by the time the next task does.
-    await page.evaluate(() => new Promise((r) => setTimeout(r, 50)));
+    // Back to no fragment: once a listener added after the page's own has
+    // heard the hashchange, and the task after it has come, the page's own
+    // has run.
+    await page.evaluate(() => new Promise((done) => {
+      window.addEventListener('hashchange', () => setTimeout(done, 0), { once: true });
+      history.back();
+    }));
+    assert.equal(await page.evaluate(() => location.hash), '');
     assert.deepEqual((await state(page)).on, ['how']);
   }));
 

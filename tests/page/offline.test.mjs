@@ -1,20 +1,18 @@
 // The offline copy and the Download menu.
-import { test, before, after, describe } from 'node:test';
+import { test, describe } from 'node:test';
 import assert from 'node:assert/strict';
 import { readFileSync, mkdtempSync, copyFileSync } from 'node:fs';
 import { tmpdir } from 'node:os';
 import { join } from 'node:path';
 import { pathToFileURL } from 'node:url';
-import { launch, pagePath, checkedPage } from './browser.mjs';
+import { session, pagePath } from './browser.mjs';
 
-let browser;
-before(async () => { browser = await launch(); });
-after(async () => { await browser.close(); });
+const pages = session();
 
 const NAME = 'TVE_Activity_Series_Offline.html';
 const CONTAINERS = ['ladder', 'srpT', 'pm', 'ps', 'cat', 'ano', 'prOut', 'cOut', 'quizBody'];
 
-const withPage = (opts, fn) => checkedPage(browser, opts, fn);
+const withPage = (opts, fn) => pages.checked(opts, fn);
 
 // Saves the copy through the menu; gives its name, its bytes and where it landed.
 async function save(page) {
@@ -27,7 +25,7 @@ async function save(page) {
 
 // What the copy holds before any script of it runs.
 async function markupState(file) {
-  const context = await browser.newContext({ javaScriptEnabled: false });
+  const context = await pages.browser.newContext({ javaScriptEnabled: false });
   try {
     const page = await context.newPage();
     await page.goto(pathToFileURL(file).href);
@@ -51,12 +49,12 @@ describe('the saved copy', () => {
     withPage({ hash: '#quiz' }, async (page) => {
       await page.locator('#quizBody .qo').first().click();
       await page.getByRole('tab', { name: 'Will it react?' }).click();
-      await page.selectOption('#pm', 'Na');
-      await page.selectOption('#ps', 'Ag');
+      await page.locator('#pane-predict').getByLabel('Metal').selectOption({ label: 'Na' });
+      await page.locator('#pane-predict').getByLabel('Solution').selectOption({ label: 'Ag⁺ (salt solution)' });
       await page.getByRole('tab', { name: 'Reduction potentials' }).click();
-      await page.fill('#tq', 'Cu');
+      await page.getByLabel('Filter').fill('Cu');
       await page.getByRole('tab', { name: 'Cell calculator' }).click();
-      await page.selectOption('#cat', '16');
+      await page.getByLabel('Cathode (reduction)').selectOption({ label: '(+0.800 V) Ag⁺ + e⁻ → Ag' });
 
       const { name, bytes, file } = await save(page);
       assert.equal(name, NAME);

@@ -1,137 +1,160 @@
 // "Will it react?": the verdict, the explanation, the balanced equation and
-// the notes, driven through the real selection lists.
-import { test, before, after, describe } from 'node:test';
+// the notes, as a learner reads them, driven through the real selection
+// lists.
+import { test, describe } from 'node:test';
 import assert from 'node:assert/strict';
-import { launch, checkedPage, expectEq } from './browser.mjs';
+import { session, once, expectEq, readAll } from './browser.mjs';
 
-let browser;
-before(async () => { browser = await launch(); });
-after(async () => { await browser.close(); });
-
-const withPage = (opts, fn) => checkedPage(browser, { hash: '#predict', ...opts }, fn);
+const pages = session();
+const withPage = (opts, fn) => pages.checked({ hash: '#predict', ...opts }, fn);
+// Tests that choose both the metal and the solution share one loaded pane.
+const onPane = (fn) => pages.kept({ hash: '#predict' }, fn);
 
 // The rungs of the activity series, most reactive first.
 const ORDER = ['Li', 'K', 'Ba', 'Sr', 'Ca', 'Na', 'Mg', 'Al', 'Mn', 'Zn', 'Cr', 'Fe',
   'Cd', 'Co', 'Ni', 'Sn', 'Pb', 'H2', 'Cu', 'Hg', 'Ag', 'Pt', 'Au'];
 const IONS = ['Li⁺', 'K⁺', 'Ba²⁺', 'Sr²⁺', 'Ca²⁺', 'Na⁺', 'Mg²⁺', 'Al³⁺', 'Mn²⁺', 'Zn²⁺', 'Cr³⁺', 'Fe²⁺',
   'Cd²⁺', 'Co²⁺', 'Ni²⁺', 'Sn²⁺', 'Pb²⁺', null, 'Cu²⁺', 'Hg²⁺', 'Ag⁺', 'Pt²⁺', 'Au³⁺'];
+// The Solution list's label for each rung, as the learner picks it.
+const SOLUTION = Object.fromEntries(ORDER.map((m, i) => [m, IONS[i] ? `${IONS[i]} (salt solution)` : 'H⁺ (acid)']));
 
-const YES = '<div class="res">Yes — a reaction occurs</div>';
-const NO = '<div class="res">No reaction</div>';
-const above = (m, o, ion) => `<p>${m} is above ${o} in the activity series, so it is more reactive and gives up electrons to ${ion}.</p>`;
-const below = (m, o, ion) => `<p>${m} is below ${o} in the activity series, so it is less reactive and cannot reduce ${ion}.</p>`;
-const cf = (n) => `<b class="cf">${n}</b>`;
-const eq = (l, r) => `<p><b>Net ionic equation:</b> ${l} <span class="arr">→</span> ${r}</p>`;
-const coat = (s, m, colour = '') => `<p class="muted small">You would see ${s} metal coat the ${m}${colour}, and the colour of the solution may change.</p>`;
-const AMALGAM = (m) => `<p class="muted small">Silvery mercury forms on the ${m} (an amalgam), and the colour of the solution may change.</p>`;
-const BUBBLES = '<p class="muted small">Bubbles of hydrogen gas are given off (it burns with a squeaky pop).</p>';
-const WATER = '<p class="note2">In practice these very reactive metals react with the water first (giving the hydroxide and H₂), so they are not used to displace other metals from solutions.</p>';
-const AL = '<p class="muted small">Aluminium reacts slowly at first because of its protective oxide layer.</p>';
-const PB = '<p class="muted small">Lead reacts only very slowly with dilute HCl or H₂SO₄ (an insoluble PbCl₂ or PbSO₄ layer forms).</p>';
-const SELF = '<p class="muted">A metal does not displace itself.</p>';
-const FIZZ = (m, s, ppt = '') => `<p class="muted small">The ${m} fizzes as it reacts with the water, giving off hydrogen${ppt ? `, and the hydroxide formed gives ${ppt}` : ''}; no ${s} metal forms on the ${m}.</p>`;
-const SAFETY = (m) => `<p class="note2"><b>Safety:</b> ${m} reacts violently with acids, even more vigorously than with water, and the hydrogen given off may catch fire. Do not try this reaction.</p>`;
+const metalList = (page) => page.locator('#pane-predict').getByLabel('Metal');
+const solutionList = (page) => page.locator('#pane-predict').getByLabel('Solution');
+async function choose(page, m, sol) {
+  await metalList(page).selectOption({ label: m });
+  await solutionList(page).selectOption({ label: SOLUTION[sol] });
+}
+
+// Each block of the answer as "look: text": the headline, a note set apart
+// on its tinted panel, small print, muted text, or plain text.
+function blocks(page) {
+  return page.locator('#prOut > *').evaluateAll((els) => els.map((el) => {
+    const cs = getComputedStyle(el);
+    const look = cs.fontSize === '26px' ? 'headline' : cs.borderLeftStyle === 'solid' ? 'note'
+      : cs.fontSize === '12.5px' ? 'small' : cs.color === 'rgb(93, 103, 120)' ? 'muted' : 'text';
+    return look;
+  })).then(async (looks) => {
+    const texts = await readAll(page.locator('#prOut > *'));
+    return looks.map((look, i) => `${look}: ${texts[i]}`);
+  });
+}
+
+const YES = 'headline: Yes — a reaction occurs';
+const NO = 'headline: No reaction';
+const above = (m, o, ion) => `text: ${m} is above ${o} in the activity series, so it is more reactive and gives up electrons to ${ion}.`;
+const below = (m, o, ion) => `text: ${m} is below ${o} in the activity series, so it is less reactive and cannot reduce ${ion}.`;
+const eq = (l, r) => `text: Net ionic equation: ${l} → ${r}`;
+const coat = (sol, m, colour = '') => `small: You would see ${sol} metal coat the ${m}${colour}, and the colour of the solution may change.`;
+const AMALGAM = (m) => `small: Silvery mercury forms on the ${m} (an amalgam), and the colour of the solution may change.`;
+const BUBBLES = 'small: Bubbles of hydrogen gas are given off (it burns with a squeaky pop).';
+const WATER = 'note: In practice these very reactive metals react with the water first (giving the hydroxide and H₂), so they are not used to displace other metals from solutions.';
+const AL = 'small: Aluminium reacts slowly at first because of its protective oxide layer.';
+const PB = 'small: Lead reacts only very slowly with dilute HCl or H₂SO₄ (an insoluble PbCl₂ or PbSO₄ layer forms).';
+const SELF = 'muted: A metal does not displace itself.';
+const FIZZ = (m, sol, ppt = '') => `small: The ${m} fizzes as it reacts with the water, giving off hydrogen${ppt ? `, and the hydroxide formed gives ${ppt}` : ''}; no ${sol} metal forms on the ${m}.`;
+const SAFETY = (m) => `note: Safety: ${m} reacts violently with acids, even more vigorously than with water, and the hydrogen given off may catch fire. Do not try this reaction.`;
 const RED = ' (reddish-brown)';
 const GREY = ' (grey/silvery crystals)';
-const H = 'H<sup>+</sup>';
-const CU2 = 'Cu<sup>2+</sup>';
+const H = 'H⁺';
+const CU2 = 'Cu²⁺';
 
 // Mercury stands above silver in the series, but by E° of their couples the
 // other way round; for mercury(I) silver ions just win.
-const HG_AG = '<p class="note2">The activity series and E° disagree here: E° of Hg<sup>2+</sup>/Hg (+0.851 V) lies above '
-  + 'E° of Ag<sup>+</sup>/Ag (+0.800 V), so by E° Ag<sup>+</sup> ions cannot oxidise Hg to Hg<sup>2+</sup> '
-  + '(E°<sub>cell</sub> = −0.051 V). They oxidise it only to Hg<sub>2</sub><sup>2+</sup>, and only barely '
-  + `(E°<sub>cell</sub> = +0.003 V): ${cf(2)}Hg + ${cf(2)}Ag<sup>+</sup> <span class="arr">→</span> Hg<sub>2</sub><sup>2+</sup> + ${cf(2)}Ag.</p>`;
-const AG_HG = '<p class="note2">The activity series and E° disagree here: E° of Ag<sup>+</sup>/Ag (+0.800 V) lies below '
-  + 'E° of Hg<sup>2+</sup>/Hg (+0.851 V), so by E° Ag does reduce Hg<sup>2+</sup> ions (E°<sub>cell</sub> = +0.051 V): '
-  + `${cf(2)}Ag + Hg<sup>2+</sup> <span class="arr">→</span> ${cf(2)}Ag<sup>+</sup> + Hg.</p>`;
+const HG_AG = 'note: The activity series and E° disagree here: E° of Hg²⁺/Hg (+0.851 V) lies above '
+  + 'E° of Ag⁺/Ag (+0.800 V), so by E° Ag⁺ ions cannot oxidise Hg to Hg²⁺ '
+  + '(E°cell = −0.051 V). They oxidise it only to Hg₂²⁺, and only barely '
+  + '(E°cell = +0.003 V): 2Hg + 2Ag⁺ → Hg₂²⁺ + 2Ag.';
+const AG_HG = 'note: The activity series and E° disagree here: E° of Ag⁺/Ag (+0.800 V) lies below '
+  + 'E° of Hg²⁺/Hg (+0.851 V), so by E° Ag does reduce Hg²⁺ ions (E°cell = +0.051 V): '
+  + '2Ag + Hg²⁺ → 2Ag⁺ + Hg.';
 
 const cases = [
-  { m: 'Zn', s: 'Cu', out: [YES, above('Zn', 'Cu', CU2), eq(`Zn + ${CU2}`, 'Zn<sup>2+</sup> + Cu'), coat('Cu', 'Zn', RED)] },
+  { m: 'Zn', s: 'Cu', out: [YES, above('Zn', 'Cu', CU2), eq(`Zn + ${CU2}`, 'Zn²⁺ + Cu'), coat('Cu', 'Zn', RED)] },
   { m: 'Cu', s: 'H2', out: [NO, below('Cu', 'hydrogen', H)] },
-  { m: 'Na', s: 'Li', out: [NO, below('Na', 'Li', 'Li<sup>+</sup>'), WATER] },
-  { m: 'Na', s: 'Cu', out: [YES, above('Na', 'Cu', CU2), eq(`${cf(2)}Na + ${CU2}`, `${cf(2)}Na<sup>+</sup> + Cu`), FIZZ('Na', 'Cu', 'a blue precipitate of Cu(OH)₂'), WATER] },
-  { m: 'Li', s: 'H2', out: [YES, above('Li', 'hydrogen', H), eq(`${cf(2)}Li + ${cf(2)}${H}`, `${cf(2)}Li<sup>+</sup> + H<sub>2</sub>`), BUBBLES, SAFETY('Li')] },
-  { m: 'Hg', s: 'Ag', out: [YES, above('Hg', 'Ag', 'Ag<sup>+</sup>'), eq(`Hg + ${cf(2)}Ag<sup>+</sup>`, `Hg<sup>2+</sup> + ${cf(2)}Ag`), HG_AG, coat('Ag', 'Hg', GREY)] },
-  { m: 'Ag', s: 'Hg', out: [NO, below('Ag', 'Hg', 'Hg<sup>2+</sup>'), AG_HG] },
-  { m: 'Pb', s: 'H2', out: [YES, above('Pb', 'hydrogen', H), eq(`Pb + ${cf(2)}${H}`, 'Pb<sup>2+</sup> + H<sub>2</sub>'), BUBBLES, PB] },
-  { m: 'Al', s: 'H2', out: [YES, above('Al', 'hydrogen', H), eq(`${cf(2)}Al + ${cf(6)}${H}`, `${cf(2)}Al<sup>3+</sup> + ${cf(3)}H<sub>2</sub>`), BUBBLES, AL] },
-  { m: 'Al', s: 'Cu', out: [YES, above('Al', 'Cu', CU2), eq(`${cf(2)}Al + ${cf(3)}${CU2}`, `${cf(2)}Al<sup>3+</sup> + ${cf(3)}Cu`), coat('Cu', 'Al', RED), AL] },
-  { m: 'Al', s: 'Mg', out: [NO, below('Al', 'Mg', 'Mg<sup>2+</sup>')] },
-  { m: 'Zn', s: 'Hg', out: [YES, above('Zn', 'Hg', 'Hg<sup>2+</sup>'), eq('Zn + Hg<sup>2+</sup>', 'Zn<sup>2+</sup> + Hg'), AMALGAM('Zn')] },
-  { m: 'Zn', s: 'Au', out: [YES, above('Zn', 'Au', 'Au<sup>3+</sup>'), eq(`${cf(3)}Zn + ${cf(2)}Au<sup>3+</sup>`, `${cf(3)}Zn<sup>2+</sup> + ${cf(2)}Au`), coat('Au', 'Zn')] },
-  { m: 'Fe', s: 'Cu', out: [YES, above('Fe', 'Cu', CU2), eq(`Fe + ${CU2}`, 'Fe<sup>2+</sup> + Cu'), coat('Cu', 'Fe', RED)] },
-  { m: 'Cr', s: 'Cu', out: [YES, above('Cr', 'Cu', CU2), eq(`${cf(2)}Cr + ${cf(3)}${CU2}`, `${cf(2)}Cr<sup>3+</sup> + ${cf(3)}Cu`), coat('Cu', 'Cr', RED)] },
+  { m: 'Na', s: 'Li', out: [NO, below('Na', 'Li', 'Li⁺'), WATER] },
+  { m: 'Na', s: 'Cu', out: [YES, above('Na', 'Cu', CU2), eq(`2Na + ${CU2}`, '2Na⁺ + Cu'), FIZZ('Na', 'Cu', 'a blue precipitate of Cu(OH)₂'), WATER] },
+  { m: 'Li', s: 'H2', out: [YES, above('Li', 'hydrogen', H), eq(`2Li + 2${H}`, '2Li⁺ + H₂'), BUBBLES, SAFETY('Li')] },
+  { m: 'Hg', s: 'Ag', out: [YES, above('Hg', 'Ag', 'Ag⁺'), eq('Hg + 2Ag⁺', 'Hg²⁺ + 2Ag'), HG_AG, coat('Ag', 'Hg', GREY)] },
+  { m: 'Ag', s: 'Hg', out: [NO, below('Ag', 'Hg', 'Hg²⁺'), AG_HG] },
+  { m: 'Pb', s: 'H2', out: [YES, above('Pb', 'hydrogen', H), eq(`Pb + 2${H}`, 'Pb²⁺ + H₂'), BUBBLES, PB] },
+  { m: 'Al', s: 'H2', out: [YES, above('Al', 'hydrogen', H), eq(`2Al + 6${H}`, '2Al³⁺ + 3H₂'), BUBBLES, AL] },
+  { m: 'Al', s: 'Cu', out: [YES, above('Al', 'Cu', CU2), eq(`2Al + 3${CU2}`, '2Al³⁺ + 3Cu'), coat('Cu', 'Al', RED), AL] },
+  { m: 'Al', s: 'Mg', out: [NO, below('Al', 'Mg', 'Mg²⁺')] },
+  { m: 'Zn', s: 'Hg', out: [YES, above('Zn', 'Hg', 'Hg²⁺'), eq('Zn + Hg²⁺', 'Zn²⁺ + Hg'), AMALGAM('Zn')] },
+  { m: 'Zn', s: 'Au', out: [YES, above('Zn', 'Au', 'Au³⁺'), eq('3Zn + 2Au³⁺', '3Zn²⁺ + 2Au'), coat('Au', 'Zn')] },
+  { m: 'Fe', s: 'Cu', out: [YES, above('Fe', 'Cu', CU2), eq(`Fe + ${CU2}`, 'Fe²⁺ + Cu'), coat('Cu', 'Fe', RED)] },
+  { m: 'Cr', s: 'Cu', out: [YES, above('Cr', 'Cu', CU2), eq(`2Cr + 3${CU2}`, '2Cr³⁺ + 3Cu'), coat('Cu', 'Cr', RED)] },
   { m: 'Zn', s: 'Zn', out: [SELF] },
   { m: 'Au', s: 'Au', out: [SELF] },
 ];
 
-const blocks = (page) => page.$$eval('#prOut > *', (els) => els.map((e) => e.outerHTML));
-
 describe('the lists', () => {
-  test('hold the metals and the solutions in series order, set to Zn and Cu2+', () => withPage({}, async (page) => {
-    const opts = (sel) => page.$$eval(`${sel} option`, (os) => os.map((o) => [o.value, o.textContent]));
-    const metals = ORDER.filter((s) => s !== 'H2');
-    assert.deepEqual(await opts('#pm'), metals.map((s) => [s, s]));
-    assert.deepEqual(await opts('#ps'), ORDER.map((s, i) => [s, IONS[i] ? `${IONS[i]} (salt solution)` : 'H⁺ (acid)']));
-    assert.equal(await page.inputValue('#pm'), 'Zn');
-    assert.equal(await page.inputValue('#ps'), 'Cu');
+  test('hold the metals and the solutions in series order, set to Zn and Cu²⁺', () => withPage({}, async (page) => {
+    assert.deepEqual(await readAll(metalList(page).locator('option')), ORDER.filter((m) => m !== 'H2'));
+    assert.deepEqual(await readAll(solutionList(page).locator('option')), ORDER.map((m) => SOLUTION[m]));
+    const chosen = (list) => list.evaluate((sel) => sel.selectedOptions[0].text);
+    assert.equal(await chosen(metalList(page)), 'Zn');
+    assert.equal(await chosen(solutionList(page)), 'Cu²⁺ (salt solution)');
   }));
 });
 
 describe('a prediction', () => {
-  test('at load, Zn with Cu2+, shows every block exactly', () => withPage({}, async (page) => {
+  test('at load, Zn with Cu²⁺, shows every block exactly', () => withPage({}, async (page) => {
     assert.deepEqual(await blocks(page), cases[0].out);
   }));
 
   for (const c of cases) {
-    test(`${c.m} with ${c.s}`, () => withPage({}, async (page) => {
-      // Leave the defaults first so that each case is drawn by its own change event.
-      await page.selectOption('#pm', c.m === 'Au' ? 'Li' : 'Au');
-      await page.selectOption('#ps', c.s);
-      await page.selectOption('#pm', c.m);
+    test(`${c.m} with ${c.s}`, () => onPane(async (page) => {
+      // Leave the case first so that it is drawn by its own change events.
+      await choose(page, c.m === 'Au' ? 'Li' : 'Au', c.s);
+      await metalList(page).selectOption({ label: c.m });
       assert.deepEqual(await blocks(page), c.out);
     }));
   }
 });
 
-test('every metal with every solution: verdict from the series order, an equation with each yes', () =>
-  withPage({}, async (page) => {
-    const rows = await page.evaluate(() => {
-      const pm = document.getElementById('pm');
-      const ps = document.getElementById('ps');
-      const out = [];
-      for (const m of [...pm.options].map((o) => o.value)) {
-        for (const s of [...ps.options].map((o) => o.value)) {
-          pm.value = m;
-          pm.dispatchEvent(new Event('change'));
-          ps.value = s;
-          ps.dispatchEvent(new Event('change'));
-          const box = document.getElementById('prOut');
-          out.push({
-            m, s,
-            first: box.firstElementChild.textContent,
-            eq: [...box.querySelectorAll('p')].filter((p) => p.textContent.startsWith('Net ionic equation:'))
-              .map((p) => p.innerHTML),
-            html: box.innerHTML,
-          });
-        }
-      }
-      return out;
-    });
-    assert.equal(rows.length, 506);
-    const bad = [];
-    for (const r of rows) {
-      const want = r.m === r.s ? 'A metal does not displace itself.'
-        : ORDER.indexOf(r.m) < ORDER.indexOf(r.s) ? 'Yes — a reaction occurs' : 'No reaction';
-      const yes = want.startsWith('Yes');
-      if (r.first !== want) bad.push(`${r.m}/${r.s}: "${r.first}", expected "${want}"`);
-      if (yes && !(r.eq.length === 1 && r.eq[0].includes('<span class="arr">→</span>'))) bad.push(`${r.m}/${r.s}: no equation`);
-      if (!yes && r.eq.length) bad.push(`${r.m}/${r.s}: an equation without a reaction`);
-      if (/undefined|NaN|null/.test(r.html)) bad.push(`${r.m}/${r.s}: ${r.html}`);
+// Every metal with every solution, chosen in turn as a script would choose
+// them; read once for the tests below.
+const everyPair = once(() => onPane((page) => page.evaluate(() => {
+  const pm = document.getElementById('pm');
+  const ps = document.getElementById('ps');
+  const out = [];
+  for (const m of [...pm.options]) {
+    for (const sol of [...ps.options]) {
+      pm.value = m.value;
+      pm.dispatchEvent(new Event('change'));
+      ps.value = sol.value;
+      ps.dispatchEvent(new Event('change'));
+      const box = document.getElementById('prOut');
+      out.push({
+        m: m.text,
+        s: sol.text,
+        first: box.firstElementChild.textContent,
+        eq: [...box.querySelectorAll('p')].filter((p) => p.textContent.startsWith('Net ionic equation:')).map((p) => p.textContent),
+        text: box.innerText,
+      });
     }
-    assert.deepEqual(bad, []);
-  }));
+  }
+  return out;
+})));
+const rung = (label) => ORDER.find((m) => SOLUTION[m] === label) ?? label;
+
+test('every metal with every solution: verdict from the series order, an equation with each yes', async () => {
+  const rows = await everyPair();
+  assert.equal(rows.length, 22 * 23);
+  const bad = [];
+  for (const r of rows) {
+    const sol = rung(r.s);
+    const want = r.m === sol ? 'A metal does not displace itself.'
+      : ORDER.indexOf(r.m) < ORDER.indexOf(sol) ? 'Yes — a reaction occurs' : 'No reaction';
+    const yes = want.startsWith('Yes');
+    if (r.first !== want) bad.push(`${r.m}/${sol}: "${r.first}", expected "${want}"`);
+    if (yes && !(r.eq.length === 1 && / → /.test(r.eq[0]))) bad.push(`${r.m}/${sol}: no equation`);
+    if (!yes && r.eq.length) bad.push(`${r.m}/${sol}: an equation without a reaction`);
+    if (/undefined|NaN|null/.test(r.text)) bad.push(`${r.m}/${sol}: ${r.text}`);
+  }
+  assert.deepEqual(bad, []);
+});
 
 describe('when the engine gives no single equation', () => {
   // The page reaches the engine through BAL, as any script can; its
@@ -146,9 +169,9 @@ describe('when the engine gives no single equation', () => {
     test(`(${fault}) only the equation is left out`, async () => {
       await withPage({}, async (page) => {
         await failWith(page, fault);
-        await page.locator('#pane-predict').getByLabel('Metal').selectOption('Na');
+        await metalList(page).selectOption({ label: 'Na' });
         await expectEq(() => blocks(page), [YES, above('Na', 'Cu', CU2), FIZZ('Na', 'Cu', 'a blue precipitate of Cu(OH)₂'), WATER]);
-        await page.locator('#pane-predict').getByLabel('Solution').selectOption('H2');
+        await solutionList(page).selectOption({ label: SOLUTION.H2 });
         await expectEq(() => blocks(page), [YES, above('Na', 'hydrogen', H), BUBBLES, SAFETY('Na')]);
       });
     });
@@ -158,11 +181,7 @@ describe('when the engine gives no single equation', () => {
 // ---- what a learner would really see ----------------------------------------
 
 const SIX = ['Li', 'K', 'Ba', 'Sr', 'Ca', 'Na'];
-const choose = async (page, m, s) => {
-  await page.getByLabel('Metal').selectOption(m);
-  await page.locator('#pane-predict').getByLabel('Solution').selectOption(s);
-};
-const shown = (page) => page.locator('#prOut > *').allInnerTexts();
+const shown = (page) => readAll(page.locator('#prOut > *'));
 
 // What hydroxide ions give with each cation (the oxides for mercury(II) and
 // silver); none is promised for the cations whose hydroxide stays dissolved
@@ -187,16 +206,16 @@ const PRECIPITATES = [
 ];
 
 describe('a very reactive metal in a salt solution fizzes instead of being coated', () => {
-  for (const [s, ppt] of PRECIPITATES) {
-    test(`the metals above ${s} in a solution of its ions`, () => withPage({}, async (page) => {
-      const metals = SIX.filter((m) => ORDER.indexOf(m) < ORDER.indexOf(s));
+  for (const [sol, ppt] of PRECIPITATES) {
+    test(`the metals above ${sol} in a solution of its ions`, () => onPane(async (page) => {
+      const metals = SIX.filter((m) => ORDER.indexOf(m) < ORDER.indexOf(sol));
       for (const m of metals) {
-        await choose(page, m, s);
+        await choose(page, m, sol);
         const want = `The ${m} fizzes as it reacts with the water, giving off hydrogen`
-          + `${ppt ? `, and the hydroxide formed gives ${ppt}` : ''}; no ${s} metal forms on the ${m}.`;
+          + `${ppt ? `, and the hydroxide formed gives ${ppt}` : ''}; no ${sol} metal forms on the ${m}.`;
         await expectEq(async () => (await shown(page)).filter((t) => t.startsWith(`The ${m} fizzes`)), [want]);
         const all = (await shown(page)).join('\n');
-        assert.doesNotMatch(all, /coat|amalgam/, `${m} with ${s}`);
+        assert.doesNotMatch(all, /coat|amalgam/, `${m} with ${sol}`);
       }
     }));
   }
@@ -205,7 +224,7 @@ describe('a very reactive metal in a salt solution fizzes instead of being coate
 describe('acids: a safety line for the very reactive metals only', () => {
   const rows = [...SIX.map((m) => [m, true]), ['Mg', false], ['Al', false], ['Zn', false], ['Pb', false]];
   for (const [m, violent] of rows) {
-    test(`${m} with the acid`, () => withPage({}, async (page) => {
+    test(`${m} with the acid`, () => onPane(async (page) => {
       await choose(page, m, 'H2');
       const want = violent
         ? [`Safety: ${m} reacts violently with acids, even more vigorously than with water, and the hydrogen given off may catch fire. Do not try this reaction.`]
@@ -225,51 +244,37 @@ const E0 = {
 };
 
 describe('where the series and E° disagree', () => {
-  test('only mercury and silver, in both directions, carry the note', () => withPage({}, async (page) => {
+  test('only mercury and silver, in both directions, carry the note', async () => {
     const disagree = [];
     for (const m of ORDER) {
-      for (const s of ORDER) {
-        if (m !== s && m !== 'H2' && (E0[m] < E0[s]) !== (ORDER.indexOf(m) < ORDER.indexOf(s))) disagree.push(`${m}/${s}`);
+      for (const sol of ORDER) {
+        if (m !== sol && m !== 'H2' && (E0[m] < E0[sol]) !== (ORDER.indexOf(m) < ORDER.indexOf(sol))) disagree.push(`${m}/${sol}`);
       }
     }
     assert.deepEqual(disagree, ['Hg/Ag', 'Ag/Hg']);
-    const noted = await page.evaluate(() => {
-      const pm = document.getElementById('pm');
-      const ps = document.getElementById('ps');
-      const out = [];
-      for (const m of [...pm.options].map((o) => o.value)) {
-        for (const s of [...ps.options].map((o) => o.value)) {
-          pm.value = m;
-          pm.dispatchEvent(new Event('change'));
-          ps.value = s;
-          ps.dispatchEvent(new Event('change'));
-          if (document.getElementById('prOut').innerText.includes('The activity series and E° disagree')) out.push(`${m}/${s}`);
-        }
-      }
-      return out;
-    });
+    const rows = await everyPair();
+    const noted = rows.filter((r) => r.text.includes('The activity series and E° disagree')).map((r) => `${r.m}/${rung(r.s)}`);
     assert.deepEqual(noted, disagree);
-  }));
+  });
 
+  const HG = 'Hg²⁺ + 2e⁻ → Hg';
+  const AG = 'Ag⁺ + e⁻ → Ag';
+  const HG2 = 'Hg₂²⁺ + 2e⁻ → 2Hg';
   const rows = [
-    { m: 'Hg', s: 'Ag', note: 'The activity series and E° disagree here: E° of Hg2+/Hg (+0.851 V) lies above E° of Ag+/Ag (+0.800 V), '
-      + 'so by E° Ag+ ions cannot oxidise Hg to Hg2+ (E°cell = −0.051 V). They oxidise it only to Hg22+, and only barely '
-      + '(E°cell = +0.003 V): 2Hg + 2Ag+ → Hg22+ + 2Ag.',
-      cells: [[16, 15, '−0.051'], [16, 17, '+0.003']] },
-    { m: 'Ag', s: 'Hg', note: 'The activity series and E° disagree here: E° of Ag+/Ag (+0.800 V) lies below E° of Hg2+/Hg (+0.851 V), '
-      + 'so by E° Ag does reduce Hg2+ ions (E°cell = +0.051 V): 2Ag + Hg2+ → 2Ag+ + Hg.',
-      cells: [[15, 16, '+0.051']] },
+    { m: 'Hg', s: 'Ag', note: HG_AG.replace('note: ', ''), cells: [[AG, HG, '−0.051'], [AG, HG2, '+0.003']] },
+    { m: 'Ag', s: 'Hg', note: AG_HG.replace('note: ', ''), cells: [[HG, AG, '+0.051']] },
   ];
   for (const r of rows) {
     test(`${r.m} with ${r.s}: the note, and the calculator's figures for its cells`, () => withPage({}, async (page) => {
       await choose(page, r.m, r.s);
       await expectEq(async () => (await shown(page)).filter((t) => t.startsWith('The activity series and E°')), [r.note]);
-      // Each E°cell the note gives is the calculator's for the same cell
-      // (catalogue keys: 15 Hg2+/Hg, 16 Ag+/Ag, 17 Hg2 2+/Hg).
+      // Each E°cell the note gives is the calculator's for the same cell.
       await page.getByRole('tab', { name: 'Cell calculator' }).click();
       for (const [cat, ano, want] of r.cells) {
-        await page.getByLabel('Cathode (reduction)').selectOption(String(cat));
-        await page.getByLabel('Anode (oxidation)').selectOption(String(ano));
+        for (const [list, hr] of [['Cathode (reduction)', cat], ['Anode (oxidation)', ano]]) {
+          const label = (await page.getByLabel(list).locator('option').allTextContents()).find((l) => l.endsWith(`) ${hr}`));
+          await page.getByLabel(list).selectOption({ label });
+        }
         await expectEq(async () => (await page.locator('#cOut .res').innerText()).split(' — ')[0], `E°cell = ${want} V`);
         assert.ok(r.note.includes(`(E°cell = ${want} V)`), want);
       }

@@ -1,15 +1,12 @@
 // Printing a pane gives that pane alone (under the page's heading), without
 // the header's controls or the footer, in black on white; and the print rules
 // leave the screen as it was.
-import { test, before, after, describe } from 'node:test';
+import { test, describe } from 'node:test';
 import assert from 'node:assert/strict';
-import { launch, checkedPage } from './browser.mjs';
+import { session } from './browser.mjs';
 
-let browser;
-before(async () => { browser = await launch(); });
-after(async () => { await browser.close(); });
-
-const withPage = (opts, fn) => checkedPage(browser, opts, fn);
+const pages = session();
+const withPage = (opts, fn) => pages.checked(opts, fn);
 
 // What the printed page draws: every element that gets a box, sorted into
 // the open pane, the heading, and anything else; and every drawn element
@@ -40,8 +37,8 @@ function printed(page, key) {
 const panes = [
   { key: 'srp', rows: 55 },
   { key: 'series' },
-  { key: 'predict', act: (page) => page.selectOption('#pm', 'Au') },
-  { key: 'cell', act: (page) => page.selectOption('#cat', '48') },
+  { key: 'predict', act: (page) => page.locator('#pane-predict').getByLabel('Metal').selectOption({ label: 'Au' }) },
+  { key: 'cell', act: (page) => page.getByLabel('Cathode (reduction)').selectOption({ label: '(−2.71 V) Na⁺ + e⁻ → Na' }) },
   {
     key: 'balance',
     act: (page) => page.getByRole('textbox', { name: 'Equation' }).fill('Cr2O7^2- + I^- -> Cr^3+ + I2'),
@@ -76,6 +73,8 @@ function screenStyles(page) {
 
 test('print rules change nothing on screen, before or after printing', () =>
   withPage({ hash: '#srp' }, async (page) => {
+    // The header's layout is chosen at the first frame: compare after it.
+    await page.evaluate(() => new Promise((resolve) => requestAnimationFrame(() => requestAnimationFrame(resolve))));
     const screen = await screenStyles(page);
     await page.emulateMedia({ media: 'print' });
     const print = await screenStyles(page);

@@ -1,15 +1,12 @@
 // What a learner reads and does that other tests do not see: the Download
-// menu from the keyboard, a filter that matches nothing, the quiz's score as
-// each answer is marked.
-import { test, before, after, describe } from 'node:test';
+// menu from the keyboard, a filter that matches nothing, the lists' texts.
+// (The quiz's score as each answer is marked: quiz.test.mjs.)
+import { test, describe } from 'node:test';
 import assert from 'node:assert/strict';
-import { launch, checkedPage, expectEq, expectText } from './browser.mjs';
+import { session, expectEq, expectText } from './browser.mjs';
 
-let browser;
-before(async () => { browser = await launch(); });
-after(async () => { await browser.close(); });
-
-const withPage = (opts, fn) => checkedPage(browser, opts, fn);
+const pages = session();
+const withPage = (opts, fn) => pages.checked(opts, fn);
 const active = (page) => page.evaluate(() => {
   const el = document.activeElement;
   return el.id || el.dataset.tab || el.tagName;
@@ -86,7 +83,7 @@ describe('a filter that matches nothing', () => {
   ];
   for (const f of FILTERS) {
     test(`"${f.q}" shows ${f.rows} rows${f.rows ? '' : ' and says what to type'}`, () =>
-      withPage({ hash: '#srp' }, async (page) => {
+      pages.kept({ hash: '#srp' }, async (page) => {
         const box = page.getByLabel('Filter');
         await box.fill(f.q);
         await expectEq(() => page.locator('#srpT tr').count(), f.rows + 1);
@@ -99,55 +96,24 @@ describe('a filter that matches nothing', () => {
   }
 });
 
-// A fixed draw, so that the answers below are both right and wrong.
-const seeded = () => {
-  let x = 7;
-  Math.random = () => {
-    x = (Math.imul(x, 1103515245) + 12345) >>> 0;
-    return x / 2 ** 32;
-  };
-};
-
-test('the quiz score changes as soon as an answer is marked', () =>
-  withPage({ hash: '#quiz' }, async (page, context) => {
-    await context.addInitScript(seeded);
-    await page.reload();
-    const head = page.locator('#quizBody > p.muted');
-    let score = 0;
-    const seen = new Set();
-    for (let q = 1; q <= 10; q++) {
-      await expectText(head, `Question ${q} of 10 · Score ${score}`);
-      // Alternate the first and last option so that both outcomes come up.
-      const opts = page.locator('.qo');
-      const pick = q % 2 ? opts.first() : opts.last();
-      await pick.click();
-      const right = await pick.evaluate((b) => b.classList.contains('ok'));
-      seen.add(right);
-      if (right) score++;
-      await expectText(head, `Question ${q} of 10 · Score ${score}`);
-      await page.locator('.qfb .btn').click();
-    }
-    await expectText(page.locator('#quizBody h3'), `Score: ${score} / 10`);
-    assert.equal(seen.size, 2, 'right and wrong answers were both marked');
-  }));
-
 describe('list options written with sub- and superscripts', () => {
   const CALC = [
-    [9, '(+1.33 V) Cr₂O₇²⁻ + 14H⁺ + 6e⁻ → 2Cr³⁺ + 7H₂O'],
-    [17, '(+0.797 V) Hg₂²⁺ + 2e⁻ → 2Hg'],
-    [4, '(+1.691 V) PbO₂ + SO₄²⁻ + 4H⁺ + 2e⁻ → PbSO₄ + 2H₂O'],
-    [23, '(+0.401 V) O₂ + 2H₂O + 4e⁻ → 4OH⁻'],
-    [31, '(0.00 V) 2H⁺ + 2e⁻ → H₂'],
-    [37, '(−0.359 V) PbSO₄ + 2e⁻ → Pb + SO₄²⁻'],
-    [53, '(−3.040 V) Li⁺ + e⁻ → Li'],
+    '(+1.33 V) Cr₂O₇²⁻ + 14H⁺ + 6e⁻ → 2Cr³⁺ + 7H₂O',
+    '(+0.797 V) Hg₂²⁺ + 2e⁻ → 2Hg',
+    '(+1.691 V) PbO₂ + SO₄²⁻ + 4H⁺ + 2e⁻ → PbSO₄ + 2H₂O',
+    '(+0.401 V) O₂ + 2H₂O + 4e⁻ → 4OH⁻',
+    '(0.00 V) 2H⁺ + 2e⁻ → H₂',
+    '(−0.359 V) PbSO₄ + 2e⁻ → Pb + SO₄²⁻',
+    '(−3.040 V) Li⁺ + e⁻ → Li',
   ];
-  const label = { cat: 'Cathode (reduction)', ano: 'Anode (oxidation)' };
-  for (const id of ['cat', 'ano']) {
-    test(`the ${label[id]} list`, () => withPage({ hash: '#cell' }, async (page) => {
-      const list = page.getByLabel(label[id]);
-      for (const [k, text] of CALC) {
-        await list.selectOption(String(k));
-        assert.equal(await list.evaluate((s) => s.selectedOptions[0].text), text);
+  for (const name of ['Cathode (reduction)', 'Anode (oxidation)']) {
+    test(`the ${name} list`, () => pages.kept({ hash: '#cell' }, async (page) => {
+      const list = page.getByLabel(name);
+      const texts = await list.locator('option').allTextContents();
+      for (const text of CALC) {
+        assert.ok(texts.includes(text), text);
+        await list.selectOption({ label: text });
+        assert.equal(await list.evaluate((sel) => sel.selectedOptions[0].text), text);
       }
       // Every option reads back through the engine as the half-reaction it
       // stands for, and holds no ASCII minus or caret.

@@ -1,14 +1,12 @@
 // The two scripts of the page as other scripts and the browser's console
 // see them: what is reachable by name, what stays private to its module, and
 // what the interface script does first.
-import { test, before, after } from 'node:test';
-import { launch, checkedPage, expectEq } from './browser.mjs';
+import { test } from 'node:test';
+import { session, expectEq } from './browser.mjs';
 
-let browser;
-before(async () => { browser = await launch(); });
-after(async () => { await browser.close(); });
+const pages = session();
 
-const withPage = (opts, fn) => checkedPage(browser, opts, fn);
+const withPage = (opts, fn) => pages.checked(opts, fn);
 
 // How a name reads from a script outside the page's own: a global binding,
 // a property of the window too, or nothing.

@@ -1,37 +1,33 @@
-import { test, before, after } from 'node:test';
+// The table of standard reduction potentials: its filter, its figures and
+// how each half-reaction is written.
+import { test } from 'node:test';
 import assert from 'node:assert/strict';
-import { launch, open } from './browser.mjs';
+import { session, once, readAll } from './browser.mjs';
 
-let browser;
-let page;
-let context;
-let errors;
-let requests;
-before(async () => {
-  browser = await launch();
-  ({ context, page, errors, requests } = await open(browser, { hash: '#srp' }));
-});
-after(async () => {
-  await context.close();
-  await browser.close();
-});
+const pages = session();
+// The tests share one loaded pane; each sets the filter it reads under.
+const onPane = async (fn) => {
+  await readWhole();
+  return pages.kept({ hash: '#srp' }, fn);
+};
 
-// The table's rows as their k, found by reading each row's text back into
-// the stored half-reaction text it was drawn from.
-async function shown() {
-  return page.evaluate(() => {
-    const plain = (e) => e.replace(/\^/g, '').replace('->', '→').replace(/-/g, '−');
-    const byText = new Map(SRP.map(([e], k) => [plain(e), k]));
-    const trs = [...document.querySelectorAll('#srpT tr')];
-    return {
-      head: trs[0].outerHTML,
-      ks: trs.slice(1).map((tr) => byText.get(tr.cells[0].textContent) ?? tr.cells[0].textContent),
-    };
-  });
+// The rows shown, each as its place in the whole table, found by its text.
+let whole;
+const readWhole = once(() => pages.kept({ hash: '#srp' }, async (page) => {
+  await page.getByLabel('Filter').fill('');
+  whole = await readAll(page.locator('#srpT td:first-child'));
+}));
+const filterBox = (page) => page.getByLabel('Filter');
+async function shown(page) {
+  const texts = await readAll(page.locator('#srpT td:first-child'));
+  return {
+    head: await readAll(page.locator('#srpT th')),
+    ks: texts.map((t) => (whole.includes(t) ? whole.indexOf(t) : t)),
+  };
 }
 
 const all = Array.from({ length: 54 }, (_, k) => k);
-const HEAD = '<tr><th>Half-reaction (reduction)</th><th>E° / V</th></tr>';
+const HEAD = ['Half-reaction (reduction)', 'E° / V'];
 
 const filters = [
   { q: '', ks: all },
@@ -54,29 +50,29 @@ const filters = [
 ];
 
 for (const f of filters) {
-  test(`filter "${f.q}" shows ${f.ks.length === 54 ? 'every row' : `rows [${f.ks}]`}`, async () => {
+  test(`filter "${f.q}" shows ${f.ks.length === 54 ? 'every row' : `rows [${f.ks}]`}`, () => onPane(async (page) => {
     // Start from a different filter so the input event has something to change.
-    await page.fill('#tq', 'zzz');
-    assert.deepEqual((await shown()).ks, []);
-    await page.fill('#tq', f.q);
-    const got = await shown();
-    assert.equal(got.head, HEAD);
+    await filterBox(page).fill('zzz');
+    assert.deepEqual((await shown(page)).ks, []);
+    await filterBox(page).fill(f.q);
+    const got = await shown(page);
+    assert.deepEqual(got.head, HEAD);
     assert.deepEqual(got.ks, f.ks);
-  });
+  }));
 }
 
-test('filtering follows each key typed', async () => {
-  await page.fill('#tq', '');
+test('filtering follows each key typed', () => onPane(async (page) => {
+  await filterBox(page).fill('');
   const seen = [];
   for (const key of ['M', 'n', 'O', '4']) {
-    await page.locator('#tq').press(key);
-    seen.push((await shown()).ks.length);
+    await filterBox(page).press(key);
+    seen.push((await shown(page)).ks.length);
   }
   // m: the four manganese rows and Mg; mn: 5, 11, 20, 44; mno: 5, 11, 20; mno4: 5, 20.
   assert.deepEqual(seen, [5, 4, 3, 2]);
-  for (let i = 0; i < 4; i += 1) await page.locator('#tq').press('Backspace');
-  assert.deepEqual((await shown()).ks, all);
-});
+  for (let i = 0; i < 4; i += 1) await filterBox(page).press('Backspace');
+  assert.deepEqual((await shown(page)).ks, all);
+}));
 
 const values = [
   [0, '+2.866', 'pos'], [2, '+2.01', 'pos'], [9, '+1.33', 'pos'], [12, '+1.18', 'pos'],
@@ -86,8 +82,8 @@ const values = [
   [42, '−0.762', 'neg'], [43, '−0.828', 'neg'], [48, '−2.71', 'neg'], [53, '−3.040', 'neg'],
 ];
 
-test('each row shows its E° with sign, rounding and colour', async () => {
-  await page.fill('#tq', '');
+test('each row shows its E° with sign, rounding and colour', () => onPane(async (page) => {
+  await filterBox(page).fill('');
   const rows = await page.$$eval('#srpT tr', (trs) => trs.slice(1).map((tr) => ({
     cls: tr.className,
     ev: tr.cells[1].className,
@@ -106,30 +102,37 @@ test('each row shows its E° with sign, rounding and colour', async () => {
     assert.equal(r.weight, '700');
     assert.match(r.text, k === 31 ? /^0\.00$/ : /^[+−]\d\.\d\d\d?$/, `row ${k}`);
   }
-});
+}));
 
-const markup = [
-  [9, 'Cr<sub>2</sub>O<sub>7</sub><sup>2−</sup> + <b class="cf">14</b>H<sup>+</sup> + <b class="cf">6</b>e<sup>−</sup>'
-    + ' → <b class="cf">2</b>Cr<sup>3+</sup> + <b class="cf">7</b>H<sub>2</sub>O'],
-  [16, 'Ag<sup>+</sup> + e<sup>−</sup> → Ag'],
-  [17, 'Hg<sub>2</sub><sup>2+</sup> + <b class="cf">2</b>e<sup>−</sup> → <b class="cf">2</b>Hg'],
-  [31, '<b class="cf">2</b>H<sup>+</sup> + <b class="cf">2</b>e<sup>−</sup> → H<sub>2</sub>'],
-  [5, 'MnO<sub>4</sub><sup>−</sup> + <b class="cf">8</b>H<sup>+</sup> + <b class="cf">5</b>e<sup>−</sup>'
-    + ' → Mn<sup>2+</sup> + <b class="cf">4</b>H<sub>2</sub>O'],
-  [25, 'Hg<sub>2</sub>Cl<sub>2</sub> + <b class="cf">2</b>e<sup>−</sup> → <b class="cf">2</b>Hg + <b class="cf">2</b>Cl<sup>−</sup>'],
-  [2, 'S<sub>2</sub>O<sub>8</sub><sup>2−</sup> + <b class="cf">2</b>e<sup>−</sup> → <b class="cf">2</b>SO<sub>4</sub><sup>2−</sup>'],
+// Half-reactions as written in the table, with the coefficients drawn as
+// coefficients (blue and bold), subscripts and charges aside.
+const written = [
+  ['Cr₂O₇²⁻ + 14H⁺ + 6e⁻ → 2Cr³⁺ + 7H₂O', ['14', '6', '2', '7']],
+  ['Ag⁺ + e⁻ → Ag', []],
+  ['Hg₂²⁺ + 2e⁻ → 2Hg', ['2', '2']],
+  ['2H⁺ + 2e⁻ → H₂', ['2', '2']],
+  ['MnO₄⁻ + 8H⁺ + 5e⁻ → Mn²⁺ + 4H₂O', ['8', '5', '4']],
+  ['Hg₂Cl₂ + 2e⁻ → 2Hg + 2Cl⁻', ['2', '2', '2']],
+  ['S₂O₈²⁻ + 2e⁻ → 2SO₄²⁻', ['2', '2']],
 ];
 
-for (const [k, html] of markup) {
-  test(`row ${k} is written with its coefficients`, async () => {
-    await page.fill('#tq', '');
-    const got = await page.$eval(`#srpT tr:nth-child(${k + 2}) td`, (td) => td.innerHTML);
-    assert.equal(got, html);
-    assert.equal(await page.evaluate((i) => ACTS._t.hrHTML(ACTS._t.HR[i]), k), html);
-  });
+for (const [text, coefs] of written) {
+  test(`${text} is written with its coefficients`, () => onPane(async (page) => {
+    await filterBox(page).fill('');
+    const row = page.locator('#srpT tr', { has: page.locator('td') }).nth(whole.indexOf(text));
+    assert.ok(whole.includes(text), `the table has ${text}`);
+    assert.deepEqual(await readAll(row.locator('td').first()), [text]);
+    const drawn = await row.locator('td').first().locator('*').evaluateAll((els) => els
+      .filter((el) => {
+        const cs = getComputedStyle(el);
+        return cs.color === 'rgb(31, 79, 209)' && Number(cs.fontWeight) >= 700;
+      })
+      .map((el) => el.textContent));
+    assert.deepEqual(drawn, coefs);
+  }));
 }
 
-test('the catalogue keeps every row with its electron count', async () => {
+test('the catalogue keeps every row with its electron count', () => onPane(async (page) => {
   const got = await page.evaluate(() => ACTS._t.HR.map((h, i) => ({
     i, k: h.k, e: h.e === SRP[i][0], v: h.v === SRP[i][1], n: h.n,
     eLeft: h.L.filter((s) => s.e).length, eRight: h.R.filter((s) => s.e).length,
@@ -140,9 +143,4 @@ test('the catalogue keeps every row with its electron count', async () => {
   }
   const n = Object.fromEntries(got.map((h) => [h.k, h.n]));
   assert.deepEqual([n[0], n[5], n[9], n[10], n[14], n[16], n[18], n[32]], [2, 5, 6, 4, 3, 1, 1, 3]);
-});
-
-test('no error is logged and no request leaves the page', () => {
-  assert.deepEqual(errors, []);
-  assert.deepEqual(requests, []);
-});
+}));

@@ -1,13 +1,13 @@
 // The page at the widths and heights people use it at: phones, tablets,
 // laptops, a 1280×720 screen zoomed to 200% (640×360), a full-HD screen;
 // with the page's own tabs and with one tab more.
-import { test, before, after, describe } from 'node:test';
+import { test, after, describe } from 'node:test';
 import assert from 'node:assert/strict';
 import { mkdtempSync, readFileSync, rmSync, writeFileSync } from 'node:fs';
 import { tmpdir } from 'node:os';
 import { join } from 'node:path';
 import { pathToFileURL } from 'node:url';
-import { launch, checkedPage, expectEq, pagePath, pageURL } from './browser.mjs';
+import { session, expectEq, pagePath, pageURL } from './browser.mjs';
 
 const SIZES = [
   { width: 320, height: 568 },
@@ -38,20 +38,12 @@ function withExtraTab(html) {
   return out;
 }
 
-let browser;
-let dir;
-let moreURL;
-before(async () => {
-  browser = await launch();
-  dir = mkdtempSync(join(tmpdir(), 'corvantis-tabs-'));
-  const more = join(dir, 'more-tabs.html');
-  writeFileSync(more, withExtraTab(readFileSync(pagePath, 'utf8')));
-  moreURL = pathToFileURL(more).href;
-});
-after(async () => {
-  await browser.close();
-  rmSync(dir, { recursive: true, force: true });
-});
+const pages = session();
+const dir = mkdtempSync(join(tmpdir(), 'corvantis-tabs-'));
+const more = join(dir, 'more-tabs.html');
+writeFileSync(more, withExtraTab(readFileSync(pagePath, 'utf8')));
+const moreURL = pathToFileURL(more).href;
+after(() => { rmSync(dir, { recursive: true, force: true }); });
 
 const TABS = (readFileSync(pagePath, 'utf8').match(/ class="tab( on)?" data-tab=/g) || []).length;
 const PAGES = [
@@ -111,7 +103,7 @@ for (const p of PAGES) {
   describe(`the tab bar, ${p.name}`, () => {
     for (const size of SIZES) {
       test(`${size.width}×${size.height}: the marked tab is in view, and every tab is reached by keyboard and by pointer`, () =>
-        checkedPage(browser, { ...size, url: p.url(), hash: '#quiz' }, async (page) => {
+        pages.checked({ ...size, url: p.url(), hash: '#quiz' }, async (page) => {
           const all = await keys(page);
           assert.equal(all.length, p.tabs);
           const quiz = all.indexOf('quiz');
@@ -159,7 +151,7 @@ for (const p of PAGES) {
 describe('header and reflow', () => {
   for (const size of SIZES) {
     test(`${size.width}×${size.height}: no pane needs sideways scrolling, and the header keeps to its share`, () =>
-      checkedPage(browser, size, async (page) => {
+      pages.checked(size, async (page) => {
         // Settled: the layout of the header is chosen after the first layout.
         await page.evaluate(() => new Promise((resolve) => requestAnimationFrame(() => requestAnimationFrame(resolve))));
         const header = await page.evaluate(() => {
@@ -178,8 +170,8 @@ describe('header and reflow', () => {
         }
         // The widest outputs: the longest overall reaction, an answered quiz.
         await page.evaluate(() => window.ACTS.open('cell'));
-        await page.getByLabel('Cathode (reduction)').selectOption('5');
-        await page.getByLabel('Anode (oxidation)').selectOption('6');
+        await page.getByLabel('Cathode (reduction)').selectOption({ label: '(+1.507 V) MnO₄⁻ + 8H⁺ + 5e⁻ → Mn²⁺ + 4H₂O' });
+        await page.getByLabel('Anode (oxidation)').selectOption({ label: '(+1.498 V) Au³⁺ + 3e⁻ → Au' });
         assert.deepEqual(await overflow(page), [], 'the calculator with permanganate and gold');
         await page.evaluate(() => window.ACTS.open('quiz'));
         await page.locator('.qo').first().click();
@@ -192,7 +184,7 @@ describe('header and reflow', () => {
 
   test('while scrolling, the header stays at the top of a tall screen and scrolls away on a short one', async () => {
     for (const size of [{ width: 1280, height: 720 }, { width: 640, height: 360 }]) {
-      await checkedPage(browser, size, async (page) => {
+      await pages.checked(size, async (page) => {
         await page.evaluate(() => window.scrollTo(0, 600));
         const top = await page.evaluate(() => document.querySelector('header.top').getBoundingClientRect().bottom);
         if (size.height > 500) assert.ok(top > 0, `header bottom at ${top}`);
