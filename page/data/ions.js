@@ -131,11 +131,14 @@ const ROMAN = { 2: 'II', 3: 'III', 4: 'IV' };
 const site = (el, n, on) => ({ label: `${el}(${ROMAN[on]})`, el, n, on });
 const OXIDE = { label: 'O^2-', el: 'O', n: 4, on: -2 };
 export const MIXED_VALENCE = [
-  { f: 'Fe3O4', name: 'iron(II,III) oxide, FeO·Fe₂O₃', sites: [site('Fe', 1, 2), site('Fe', 2, 3), OXIDE] },
+  { f: 'Fe3O4', name: 'iron(II,III) oxide, FeO·Fe₂O₃',
+    sites: [site('Fe', 1, 2), site('Fe', 2, 3), OXIDE] },
   {
     f: 'Pb3O4', name: 'lead(II,IV) oxide (red lead), 2PbO·PbO₂',
     sites: [site('Pb', 2, 2), site('Pb', 1, 4), OXIDE],
   },
-  { f: 'Mn3O4', name: 'manganese(II,III) oxide, MnO·Mn₂O₃', sites: [site('Mn', 1, 2), site('Mn', 2, 3), OXIDE] },
-  { f: 'Co3O4', name: 'cobalt(II,III) oxide, CoO·Co₂O₃', sites: [site('Co', 1, 2), site('Co', 2, 3), OXIDE] },
+  { f: 'Mn3O4', name: 'manganese(II,III) oxide, MnO·Mn₂O₃',
+    sites: [site('Mn', 1, 2), site('Mn', 2, 3), OXIDE] },
+  { f: 'Co3O4', name: 'cobalt(II,III) oxide, CoO·Co₂O₃',
+    sites: [site('Co', 1, 2), site('Co', 2, 3), OXIDE] },
 ];

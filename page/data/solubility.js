@@ -88,8 +88,8 @@ export const SOLUBILITY_RULES = [
     soluble: true,
     except: ['Ag^+', 'Hg2^2+', 'Cu^+'],
     slightly: ['Pb^2+'],
-    rule: 'Chlorides, bromides and iodides are soluble, except those of Ag⁺, Hg₂²⁺ and Cu⁺; ' +
-      'those of Pb²⁺ are only slightly soluble.',
+    rule: 'Chlorides, bromides and iodides are soluble, except those of Ag⁺, Hg₂²⁺ ' +
+      'and Cu⁺; those of Pb²⁺ are only slightly soluble.',
   },
   {
     anions: ['F^-'],
@@ -124,7 +124,8 @@ export const SOLUBILITY_RULES = [
     soluble: false,
     except: ['Ba^2+', 'Sr^2+'],
     slightly: ['Ca^2+'],
-    rule: 'Hydroxides are insoluble, except those of group 1 and Ba²⁺ and Sr²⁺; Ca(OH)₂ is slightly soluble.',
+    rule: 'Hydroxides are insoluble, except those of group 1 and Ba²⁺ and Sr²⁺; ' +
+      'Ca(OH)₂ is slightly soluble.',
   },
   {
     anions: ['S^2-'],
@@ -147,8 +148,8 @@ export const SOLUBILITY_RULES = [
   {
     anions: ['CO3^2-', 'SO3^2-', 'PO4^3-', 'HPO4^2-', 'AsO4^3-', 'AsO3^3-', 'SiO3^2-', 'C2O4^2-'],
     soluble: false,
-    rule: 'Carbonates, sulfites, phosphates and hydrogenphosphates, arsenates and arsenites, silicates ' +
-      'and oxalates are insoluble, except those of group 1 and ammonium.',
+    rule: 'Carbonates, sulfites, phosphates and hydrogenphosphates, arsenates and arsenites, ' +
+      'silicates and oxalates are insoluble, except those of group 1 and ammonium.',
   },
   {
     complexAnion: true,

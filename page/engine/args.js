@@ -10,30 +10,37 @@ const isSpecies = (x) => x !== null && typeof x === 'object' && typeof x.f === '
   && (typeof x.charge === 'number' || typeof x.charge === 'bigint');
 const isCoef = (c) => c == null || typeof c === 'number' || typeof c === 'bigint';
 // The learner's own coefficients may be fractions, as coefs gives them.
-const isOwnCoef = (c) => isCoef(c) || (Array.isArray(c) && c.length === 2 && typeof c[0] === 'bigint'
-  && typeof c[1] === 'bigint' && c[0] >= 0n && c[1] > 0n);
+const isOwnCoef = (c) => isCoef(c) || (Array.isArray(c) && c.length === 2
+  && typeof c[0] === 'bigint' && typeof c[1] === 'bigint' && c[0] >= 0n && c[1] > 0n);
 const isNum = (x) => typeof x === 'number';
-const isTerms = (x) => Array.isArray(x) && x.every((t) => Array.isArray(t) && isSpecies(t[0]) && isCoef(t[1]));
+const isTerms = (x) => Array.isArray(x)
+  && x.every((t) => Array.isArray(t) && isSpecies(t[0]) && isCoef(t[1]));
 
 const SPECIES = ['a species, as parseSpecies gives it', isSpecies];
-const LIST = ['a list of species, as parseEquation gives it', (x) => Array.isArray(x) && x.every(isSpecies)];
+const LIST = ['a list of species, as parseEquation gives it',
+  (x) => Array.isArray(x) && x.every(isSpecies)];
 const TERMS = ['a list of terms, each a species and its coefficient', isTerms];
 // A coefficient list stands beside the species list `of` places before it,
 // one entry per species.
 const coefsFor = (of, what, each = isCoef) => [what,
-  (x, args) => Array.isArray(x) && Array.isArray(args[of]) && x.length === args[of].length && x.every(each)];
+  (x, args) => Array.isArray(x) && Array.isArray(args[of]) && x.length === args[of].length
+    && x.every(each)];
 const orNothing = ([what, ok]) => [`nothing or ${what}`, (x, args) => x == null || ok(x, args)];
 const OWN = [0, 1].map((of) => coefsFor(of, 'a list of coefficients, one per species', isOwnCoef));
-const COEFS = [0, 1].map((of) => orNothing(coefsFor(of, 'a list of coefficients, one per species')));
+const COEFS = [0, 1].map((of) => orNothing(
+  coefsFor(of, 'a list of coefficients, one per species')));
 const NUMBER = ['a number', isNum];
 // sumHalves judges the coefficients itself, with its own message.
 const isHalfSide = (x) => Array.isArray(x) && x.every((t) => Array.isArray(t) && isSpecies(t[0]));
 const HALF = ['a half-reaction: { L, R } or [L, R], each a list of terms',
-  (x) => x !== null && typeof x === 'object' && (Array.isArray(x) ? isHalfSide(x[0]) && isHalfSide(x[1]) : isHalfSide(x.L) && isHalfSide(x.R))];
+  (x) => x !== null && typeof x === 'object' && (Array.isArray(x)
+    ? isHalfSide(x[0]) && isHalfSide(x[1])
+    : isHalfSide(x.L) && isHalfSide(x.R))];
 const NET = ['an equation: { L, R } or [L, R], each a list of terms', HALF[1]];
 const VALUE = ['a number or nothing', (x) => x == null || isNum(x)];
 const ANY = ['anything', () => true];
-const MEDIUM = ["nothing, 'acidic' or 'basic'", (x) => x == null || x === 'acidic' || x === 'basic'];
+const MEDIUM = ["nothing, 'acidic' or 'basic'",
+  (x) => x == null || x === 'acidic' || x === 'basic'];
 const ENTRY = ['an entry of the catalogue, as catalogue gives it', (x) => catalogue().includes(x)];
 const VALS = ['nothing or a list of log10 amounts, { pH } or nothing',
   (x) => x == null || (Array.isArray(x) && x.every((v) => v == null || isNum(v) || isNum(v.pH)))];
@@ -79,7 +86,9 @@ export function checked(ops) {
     const kinds = ARGS[name];
     out[name] = !kinds ? fn : (...args) => {
       kinds.forEach(([what, ok], i) => {
-        if (!ok(args[i], args)) throw new Error(`${name}: the ${ORDINAL[i]} argument must be ${what}.`);
+        if (!ok(args[i], args)) {
+          throw new Error(`${name}: the ${ORDINAL[i]} argument must be ${what}.`);
+        }
       });
       return fn(...args);
     };

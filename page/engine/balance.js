@@ -146,16 +146,20 @@ export function balance(L, R) {
     const onLeft = row.slice(0, L.length).some(has);
     const onRight = row.slice(L.length).some(has);
     if (onLeft !== onRight) {
-      throw new Error(`${els[i]} appears only on the ${onLeft ? 'left' : 'right'} side, so the equation cannot be balanced. Check the formulas.`);
+      throw new Error(`${els[i]} appears only on the ${onLeft ? 'left' : 'right'} side, `
+        + 'so the equation cannot be balanced. Check the formulas.');
     }
   });
 
   const ns = nullspace(M, n, 1);
-  if (ns.length === 0) throw new Error('No balanced form exists — check the formulas (and charges).');
+  if (ns.length === 0) {
+    throw new Error('No balanced form exists — check the formulas (and charges).');
+  }
   if (ns.length > 1) return { multi: true, dim: ns.length, els };
   const coef = toInts(ns[0]);
   if (coef.some((x) => x <= 0)) {
-    throw new Error('This cannot be balanced with all substances on the sides given (a substance may be on the wrong side, or not take part).');
+    throw new Error('This cannot be balanced with all substances on the sides given '
+      + '(a substance may be on the wrong side, or not take part).');
   }
   return { coef, els };
 }

@@ -87,7 +87,10 @@ function asReaction(L, R, w) {
     (onLeft ? A : B).push([sp[j], x > 0 ? x : -x]);
   });
   const written = (T, left) => T.filter(([s]) => (sp.indexOf(s) < L.length) === left);
-  return { L: [...written(A, true), ...written(A, false)], R: [...written(B, false), ...written(B, true)] };
+  return {
+    L: [...written(A, true), ...written(A, false)],
+    R: [...written(B, false), ...written(B, true)],
+  };
 }
 
 // Why `balance` fails on an equation, in terms a learner can act on, or
@@ -136,7 +139,9 @@ export function whyNot(L, R) {
     else if (x < 0) neg.push(j);
   });
   if (!zero.length && !neg.length) return null;
-  return { kind: 'sign', zero, neg, moved: neg.length && !zero.length ? asReaction(L, R, w) : null };
+  return {
+    kind: 'sign', zero, neg, moved: neg.length && !zero.length ? asReaction(L, R, w) : null,
+  };
 }
 
 // The balanced reactions with the fewest species that keep every species
@@ -213,10 +218,14 @@ export function forms(L, R, most = 12) {
 //   n: electrons moved when coefficients are given, else null.
 export function redoxOf(L, R, cl, cr) {
   const r = redoxSites(L, R, cl, cr);
-  const out = { ox: [], red: [], oxAgents: r.oxAgents, redAgents: r.redAgents, unknown: r.unknown, n: r.n };
+  const out = {
+    ox: [], red: [], oxAgents: r.oxAgents, redAgents: r.redAgents, unknown: r.unknown, n: r.n,
+  };
   for (const c of r.changes) {
     const list = c.type === 'ox' ? out.ox : out.red;
-    if (!list.some((x) => x.el === c.el && x.from === c.from && x.to === c.to)) list.push({ el: c.el, from: c.from, to: c.to });
+    if (!list.some((x) => x.el === c.el && x.from === c.from && x.to === c.to)) {
+      list.push({ el: c.el, from: c.from, to: c.to });
+    }
   }
   out.unclear = r.unclear.map((u) => u.el);
   return out;

@@ -17,12 +17,14 @@ const HP = { f: 'H', counts: { H: 1 }, charge: 1, state: '' };
 const OH = { f: 'OH', counts: { O: 1, H: 1 }, charge: -1, state: '' };
 const EL_ = electron();
 
-const HM_NOREDOX = 'No element changes oxidation number, so this is not a redox reaction. Use the ordinary balancer.';
+const HM_NOREDOX = 'No element changes oxidation number, so this is not a redox reaction. ' +
+  'Use the ordinary balancer.';
 const HM_ONEWAY = 'Could not find both an oxidation and a reduction in an ionic skeleton. ' +
   'For molecular reactions such as Fe + O₂ → Fe₂O₃ use the ordinary balancer.';
-const HM_MANY = 'More than two half-reactions: this tool handles one oxidation and one reduction. Try the ordinary balancer.';
-const HM_SPLIT = 'Could not split this into two simple half-reactions (for example when one compound contains ' +
-  'both the oxidised and the reduced element). Use the ordinary balancer.';
+const HM_MANY = 'More than two half-reactions: this tool handles one oxidation and one ' +
+  'reduction. Try the ordinary balancer.';
+const HM_SPLIT = 'Could not split this into two simple half-reactions (for example when one ' +
+  'compound contains both the oxidised and the reduced element). Use the ordinary balancer.';
 
 function keyEls(sp) {
   const els = Object.keys(sp.counts);
@@ -49,16 +51,19 @@ function hmDiff(X, Y, of) {
   return Number(p);
 }
 
-const HM_ONESIDE = (el, type) => `Could not balance ${el} in the ${type === 'ox' ? 'oxidation' : 'reduction'} half: ` +
-  'it stands on one side only, and no species of the equation carries it unchanged to the other side. ' +
-  'Add that species, or use the ordinary balancer.';
+const HM_ONESIDE = (el, type) => `Could not balance ${el} in the ` +
+  `${type === 'ox' ? 'oxidation' : 'reduction'} half: ` +
+  'it stands on one side only, and no species of the equation carries it unchanged to the ' +
+  'other side. Add that species, or use the ordinary balancer.';
 
 const sameSpecies = (a, b) => spKey(a) === spKey(b);
 const isWater = (sp) => sameSpecies(sp, W);
 
 // Alkali and alkaline-earth metals: in a compound that keeps them at this
 // value they leave as their spectator ion, which a skeleton often omits.
-const SPECTATOR = { Li: 1, Na: 1, K: 1, Rb: 1, Cs: 1, Fr: 1, Be: 2, Mg: 2, Ca: 2, Sr: 2, Ba: 2, Ra: 2 };
+const SPECTATOR = {
+  Li: 1, Na: 1, K: 1, Rb: 1, Cs: 1, Fr: 1, Be: 2, Mg: 2, Ca: 2, Sr: 2, Ba: 2, Ra: 2,
+};
 
 // Water whose hydrogen is reduced (H2O → H2) or formed from hydrogen
 // (H2 → H2O) is written as H+, as a textbook does in acidic solution;
@@ -86,7 +91,9 @@ function atomCoefs(h, count) {
   const sps = [...h.rs, ...h.ps];
   const els = [];
   for (const sp of sps) {
-    for (const s of Object.keys(sp.counts)) if (s !== 'H' && s !== 'O' && !els.includes(s)) els.push(s);
+    for (const s of Object.keys(sp.counts)) {
+      if (s !== 'H' && s !== 'O' && !els.includes(s)) els.push(s);
+    }
   }
   if (!els.length) els.push(h.el);
   const rows = els.map((s) => sps.map((sp, j) => {
@@ -130,7 +137,8 @@ function carryAcross(h, ctx) {
     if (typeof v !== 'number') throw new Error(HM_SPLIT);
     const other = left ? ctx.R : ctx.L;
     const same = (sp) => Math.abs((ctx.ons.get(sp)?.[el] ?? NaN) - v) < 1e-9;
-    let carrier = other.find((sp) => !sp.e && el in sp.counts && !rs.includes(sp) && !ps.includes(sp) && same(sp));
+    let carrier = other.find((sp) => !sp.e && el in sp.counts && !rs.includes(sp)
+      && !ps.includes(sp) && same(sp));
     let spectator = false;
     if (!carrier && SPECTATOR[el] === v && !has(other.filter((sp) => !sp.e), el)) {
       carrier = parseSpecies(`${el}^${v > 1 ? v : ''}+`);
@@ -141,15 +149,20 @@ function carryAcross(h, ctx) {
     if (!carrier) throw Object.assign(new Error(HM_ONESIDE(el, h.type)), { el });
     const skeleton = hh(rs.map((sp) => [sp, 1]), ps.map((sp) => [sp, 1]));
     (left ? ps : rs).push(carrier);
-    texts.push(`${el} stands only on the ${left ? 'left' : 'right'} of ${skeleton}: add ${spectator ? 'the spectator ion ' : ''}` +
-      `${fHTML(carrier)}, in which ${el} keeps its oxidation number (${fmtON(v)}), to the ${left ? 'right' : 'left'}.`);
+    texts.push(`${el} stands only on the ${left ? 'left' : 'right'} of ${skeleton}: ` +
+      `add ${spectator ? 'the spectator ion ' : ''}${fHTML(carrier)}, ` +
+      `in which ${el} keeps its oxidation number (${fmtON(v)}), ` +
+      `to the ${left ? 'right' : 'left'}.`);
   }
 }
 
 export function balanceHalf(h0, label, ctx) {
   const sh = [];
   let h = hydrogenAsIon(h0);
-  if (h) sh.push('The hydrogen of H₂O is written as H⁺, as the half-reaction is first balanced in acidic solution.');
+  if (h) {
+    sh.push('The hydrogen of H₂O is written as H⁺, '
+      + 'as the half-reaction is first balanced in acidic solution.');
+  }
   else h = h0;
   let c = atomCoefs(h, exactCount);
   if (!c) {
@@ -257,11 +270,13 @@ function findHalves(L, R, ons) {
 // Oxygen gas that becomes oxide inside another product (Fe + O2 → Fe2O3),
 // or oxide that becomes oxygen gas (HgO → Hg + O2), pairs with no species
 // by key element, and only such a pairing gives the missing half (the O2 of
-// CuS + O2 → Cu + SO2 makes a second reduction). In water its half is O2 + 4H+ + 4e- → 2H2O, and the water
-// and hydrogen ions it brings cancel against those of the other half.
+// CuS + O2 → Cu + SO2 makes a second reduction). In water its half is
+// O2 + 4H+ + 4e- → 2H2O, and the water and hydrogen ions it brings cancel
+// against those of the other half.
 function waterHalves(L, R, ons, halves) {
   const inHalf = (sp) => halves.some((h) => h.inR.has(sp) || h.inP.has(sp));
-  const onlyO = (sp) => !sp.e && Object.keys(sp.counts).length === 1 && 'O' in sp.counts && !sp.charge;
+  const onlyO = (sp) => !sp.e && Object.keys(sp.counts).length === 1 && 'O' in sp.counts
+    && !sp.charge;
   for (const [S, other, type] of [[L, R, 'red'], [R, L, 'ox']]) {
     for (const sp of S) {
       if (!onlyO(sp) || inHalf(sp) || halves.some((h) => h.type === type)) continue;
@@ -310,11 +325,14 @@ function changesStep(ho, hr, ons) {
   let h = `${shown.map(entry).join(' · ')}. ${changes.join('; ')}.`;
   const viaWater = [ho, hr].find((x) => x.water);
   if (viaWater) {
-    h += ` The O of ${fHTML(viaWater.water)} ${viaWater.type === 'red' ? 'ends up as' : 'comes from'} oxide (O −2), ` +
-      'which its half-reaction writes as water; that water and the hydrogen ions cancel when the halves are added.';
+    h += ` The O of ${fHTML(viaWater.water)} ` +
+      `${viaWater.type === 'red' ? 'ends up as' : 'comes from'} oxide (O −2), ` +
+      'which its half-reaction writes as water; ' +
+      'that water and the hydrogen ions cancel when the halves are added.';
   }
   if (ho.rs.some((sp) => hr.inR.has(sp))) {
-    h += ' This is disproportionation: the same species is both oxidised and reduced, so it is written in both half-reactions.';
+    h += ' This is disproportionation: the same species is both oxidised and reduced, ' +
+      'so it is written in both half-reactions.';
   }
   return { t: 'Assign oxidation numbers and find what changes', h };
 }
@@ -326,7 +344,8 @@ function changesStep(ho, hr, ons) {
 function addHalves(ox, red) {
   const s = sumHalves(ox, red);
   if (typeof s.n !== 'number') throw new Error(HM_SPLIT);
-  const total = new Map([...s.L, ...s.R.map(([sp, t]) => [sp, -t])].map(([sp, t]) => [spKey(sp), t]));
+  const total = new Map([...s.L, ...s.R.map(([sp, t]) => [sp, -t])]
+    .map(([sp, t]) => [spKey(sp), t]));
   const table = new Map();
   for (const T of [ox.L, red.L, ox.R, red.R]) {
     for (const [sp] of T) {
@@ -336,7 +355,8 @@ function addHalves(ox, red) {
   }
   const steps = [{
     t: 'Make the electrons equal',
-    h: `Electrons lost = electrons gained = ${s.n}: multiply the oxidation half by ${s.ka} and the reduction half by ${s.kb}.`,
+    h: `Electrons lost = electrons gained = ${s.n}: `
+      + `multiply the oxidation half by ${s.ka} and the reduction half by ${s.kb}.`,
   }, {
     t: 'Add the half-reactions and cancel',
     h: `Electrons cancel and species on both sides are cancelled: ${hh(...sides(table))}`,
@@ -375,7 +395,8 @@ function toBasic(table) {
   hp.t = 0;
   return {
     t: 'Convert to basic solution',
-    h: `Add ${k} OH⁻ to both sides. On the ${left ? 'left' : 'right'}, ${k} H⁺ + ${k} OH⁻ combine to ${k} H₂O; ` +
+    h: `Add ${k} OH⁻ to both sides. On the ${left ? 'left' : 'right'}, ` +
+      `${k} H⁺ + ${k} OH⁻ combine to ${k} H₂O; ` +
       'then cancel water that appears on both sides.',
   };
 }
@@ -414,7 +435,8 @@ function orderSides(table, L, R) {
     if (j >= 0) return j;
     return ADDED[sp.f] ?? 99;
   };
-  return sides(table).map((T) => T.map((t) => [t, rank(t)]).sort((x, y) => x[1] - y[1]).map(([t]) => t));
+  return sides(table).map((T) => T.map((t) => [t, rank(t)])
+    .sort((x, y) => x[1] - y[1]).map(([t]) => t));
 }
 
 export function halfMethod(L, R, medium) {

@@ -4,7 +4,9 @@
 // ionic equation to the coefficients of the molecular one. Exact: totals
 // are BigInt.
 
-import { SOLUBILITY_RULES, STRONG_ACIDS, STRONG_BASES, WEAK_AS_WRITTEN } from '../data/solubility.js';
+import {
+  SOLUBILITY_RULES, STRONG_ACIDS, STRONG_BASES, WEAK_AS_WRITTEN,
+} from '../data/solubility.js';
 import { isMixedValence, splitIons } from './ions.js';
 import { redoxSites } from './redox.js';
 import { parseSpecies } from './parse.js';
@@ -93,7 +95,8 @@ const big = (c) => (c == null ? 1n : BigInt(c));
 function skeletonSpectators(tl, tr, spectators) {
   const both = [...tl.keys()].filter((k) => tr.has(k));
   const els = (sp) => Object.keys(sp.counts).filter((el) => el !== 'H' && el !== 'O');
-  const holds = (m, k, el) => [...m].some(([j, x]) => j !== k && x.t > 0n && !both.includes(j) && el in x.sp.counts);
+  const holds = (m, k, el) => [...m].some(([j, x]) => j !== k && x.t > 0n && !both.includes(j)
+    && el in x.sp.counts);
   for (const k of both) {
     const a = tl.get(k);
     const b = tr.get(k);
@@ -164,7 +167,11 @@ export function netIonic(L, R, cl, cr) {
     const T = [];
     S.forEach((sp, i) => {
       const how = water ? inWater(sp, statesWritten)
-        : { as: null, how: !ionic ? 'not in water' : sp.e ? 'electron' : sp.charge ? 'ion' : 'as written', rule: null };
+        : {
+          as: null,
+          how: !ionic ? 'not in water' : sp.e ? 'electron' : sp.charge ? 'ion' : 'as written',
+          rule: null,
+        };
       parts.push({ sp, side, ...how });
       const c = coef ? coef[off + i] : 1n;
       if (how.as) for (const [ion, k] of how.as) T.push([ion, c * BigInt(k)]);
@@ -229,10 +236,12 @@ export function netIonic(L, R, cl, cr) {
   };
 }
 
-const NET_NOT_CARRIED = (sp) => `The net ionic equation holds ${fText(sp)}, which no substance of the equation as written supplies, ` +
+const NET_NOT_CARRIED = (sp) => `The net ionic equation holds ${fText(sp)}, ` +
+  'which no substance of the equation as written supplies, ' +
   'so it cannot be carried back to the molecular equation.';
 const NET_SEVERAL = 'More than one set of molecular coefficients gives this net ionic equation.';
-const NET_NONE = 'No molecular coefficients give this net ionic equation with the substances written.';
+const NET_NONE = 'No molecular coefficients give this net ionic equation '
+  + 'with the substances written.';
 
 // The molecular equation that a balanced net ionic equation stands for:
 // coefficients for the species of L and R (with water added to the side

@@ -15,7 +15,10 @@ import { fmtON, oxNums } from './oxnums.js';
 const BY_F = new Map();
 function enter(row, side) {
   const sp = parseSpecies(row.ion);
-  const e = { sp, label: row.ion, name: row.name, on: row.on || null, avg: row.avg || [], only: row.only || null, side };
+  const e = {
+    sp, label: row.ion, name: row.name, on: row.on || null, avg: row.avg || [],
+    only: row.only || null, side,
+  };
   if (!BY_F.has(sp.f)) BY_F.set(sp.f, []);
   BY_F.get(sp.f).push(e);
 }
@@ -133,14 +136,17 @@ function readings(f, u, a, b, side) {
     if (x.el) {
       known(x.el, x.k);
       if (side === 'cation' && METAL_CHARGES[x.el]) {
-        out.push({ k: x.k, metal: x.el, options: METAL_CHARGES[x.el].map((q) => ({ q, metal: x.el })) });
+        out.push({
+          k: x.k, metal: x.el, options: METAL_CHARGES[x.el].map((q) => ({ q, metal: x.el })),
+        });
       }
     } else if (x.group === '(') {
       known(x.inner, x.k);
     } else {
       const qs = complexCharges(x.inner) || [];
       const text = `[${x.inner}]`;
-      const opts = qs.filter((q) => (side === 'cation' ? q > 0 : q < 0)).map((q) => ({ q, complex: text }));
+      const opts = qs.filter((q) => (side === 'cation' ? q > 0 : q < 0))
+        .map((q) => ({ q, complex: text }));
       if (opts.length) out.push({ k: x.k, options: opts });
     }
   }
@@ -175,10 +181,16 @@ function solve(parts) {
     const { k } = parts[i];
     if (o.entry) {
       const e = o.entry;
-      return { ion: e.sp, label: e.label, name: e.name, k, side: e.side, on: e.on, avg: e.avg, only: e.only };
+      return {
+        ion: e.sp, label: e.label, name: e.name, k, side: e.side, on: e.on, avg: e.avg,
+        only: e.only,
+      };
     }
     const { sp, label } = ionOf(o.metal || o.complex, o.q);
-    return { ion: sp, label, name: null, k, side: o.q > 0 ? 'cation' : 'anion', on: null, avg: [], only: null };
+    return {
+      ion: sp, label, name: null, k, side: o.q > 0 ? 'cation' : 'anion', on: null, avg: [],
+      only: null,
+    };
   });
   const cations = out.filter((p) => p.side === 'cation');
   const anions = out.filter((p) => p.side === 'anion');
@@ -226,7 +238,10 @@ function splitOf(sp) {
     for (const d of dots) {
       const m = /^(\d*)H2O$/.exec(d);
       if (!m) return null;
-      water.push({ ion: WATER, label: 'H2O', name: 'water of crystallisation', k: m[1] ? Number(m[1]) : 1, side: 'water', on: null, avg: [] });
+      water.push({
+        ion: WATER, label: 'H2O', name: 'water of crystallisation', k: m[1] ? Number(m[1]) : 1,
+        side: 'water', on: null, avg: [],
+      });
     }
     const parts = splitFormula(base);
     return parts && (water.length ? [...parts, ...water] : parts);
@@ -296,7 +311,12 @@ function sitesOf(sp) {
   const out = [];
   const mixed = mixedValenceOf(sp);
   if (mixed) {
-    for (const s of mixed.sites) out.push({ el: s.el, label: s.label, atoms: big(s.n), v: s.on, avg: false, group: `${sp.f}/${s.label}` });
+    for (const s of mixed.sites) {
+      out.push({
+        el: s.el, label: s.label, atoms: big(s.n), v: s.on, avg: false,
+        group: `${sp.f}/${s.label}`,
+      });
+    }
   } else {
     const split = splitOf(sp);
     if (split && split.some((p) => p.side === 'cation' && p.label !== 'H^+')) {
@@ -304,7 +324,10 @@ function sitesOf(sp) {
         const on = p.on || oxNums(p.ion).on;
         for (const [el, n] of Object.entries(p.ion.counts)) {
           const v = Number.isFinite(on[el]) ? on[el] : null;
-          out.push({ el, label: p.label, atoms: [BigInt(n) * BigInt(p.k), 1n], v, avg: p.avg.includes(el), group: p.label });
+          out.push({
+            el, label: p.label, atoms: [BigInt(n) * BigInt(p.k), 1n], v, avg: p.avg.includes(el),
+            group: p.label,
+          });
         }
       }
     } else {
@@ -325,17 +348,22 @@ function sitesOf(sp) {
           const at = [[a, n * (b - m) / (b - a)], [b, n * (m - a) / (b - a)]];
           if (at.every(([, k]) => Number.isInteger(Math.round(k * 1e9) / 1e9) && k > 0)) {
             for (const [v, k] of at) {
-              out.push({ el, label: `${el}(${fmtON(v)})`, atoms: big(Math.round(k)), v, avg: false, group: own });
+              out.push({
+                el, label: `${el}(${fmtON(v)})`, atoms: big(Math.round(k)), v, avg: false,
+                group: own,
+              });
             }
             continue;
           }
         }
         const v = typeof m === 'number' && Number.isFinite(m) ? m : null;
-        if (anion && anion.avg.includes(el) && !Object.keys(sp.counts).some((x) => x !== 'H' && !(x in anion.ion.counts))) {
+        if (anion && anion.avg.includes(el)
+          && !Object.keys(sp.counts).some((x) => x !== 'H' && !(x in anion.ion.counts))) {
           out.push({ el, label: null, atoms, v, avg: true, group: anion.label });
           continue;
         }
-        const entry = sp.charge ? (BY_F.get(sp.f) || []).find((e) => e.sp.charge === sp.charge) : null;
+        const entry = sp.charge
+          ? (BY_F.get(sp.f) || []).find((e) => e.sp.charge === sp.charge) : null;
         const avg = entry ? entry.avg.includes(el) : v !== null && isAverage(el, v, sp.counts[el]);
         out.push({ el, label: null, atoms, v, avg, group: entry ? entry.label : own });
       }
@@ -369,7 +397,8 @@ function sitesOf(sp) {
   return out2;
 }
 
-const toNum = ([p, q]) => (q === 1n && p <= BigInt(Number.MAX_SAFE_INTEGER) ? Number(p) : ratioToDouble(p, q));
+const toNum = ([p, q]) => (q === 1n && p <= BigInt(Number.MAX_SAFE_INTEGER)
+  ? Number(p) : ratioToDouble(p, q));
 
 // The oxidation numbers of a species by site, beside oxNums' one value per
 // element: { parts, sites }. `parts` are the ions or mixed-valence parts
@@ -389,7 +418,8 @@ export function oxSites(sp) {
       : [];
   const text = caret(sp);
   const sites = siteAtoms(sp).map((s) => ({
-    el: s.el, label: s.label, text: s.label ? `${text}/${s.label}` : text, atoms: toNum(s.atoms), v: s.v, avg: s.avg,
+    el: s.el, label: s.label, text: s.label ? `${text}/${s.label}` : text,
+    atoms: toNum(s.atoms), v: s.v, avg: s.avg,
   }));
   return { parts, sites };
 }

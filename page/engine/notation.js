@@ -76,8 +76,10 @@ const isOne = (c) => c === 1 || c === 1n;
 const cfHTML = (c) => (c == null || isOne(c) ? '' : `<b class="cf">${c}</b>`);
 
 export function eqHTML(L, R, cl, cr, arrow) {
-  const side = (S, cs) => S.map((sp, i) => (cs ? cfHTML(cs[i]) : '') + spHTML(sp, true)).join(' + ');
-  return `${side(L, cl)} <span class="arr">${arrow === undefined ? '→' : arrow}</span> ${side(R, cr)}`;
+  const side = (S, cs) => S.map((sp, i) => (cs ? cfHTML(cs[i]) : '') + spHTML(sp, true))
+    .join(' + ');
+  return `${side(L, cl)} `
+    + `<span class="arr">${arrow === undefined ? '→' : arrow}</span> ${side(R, cr)}`;
 }
 
 export function atomTable(L, R, cl, cr) {
@@ -151,7 +153,9 @@ function digitsIn(set, d) {
 export function fText(sp) {
   if (sp.e) return 'e' + SUP_MINUS;
   const m = Math.abs(sp.charge);
-  const charge = sp.charge ? (m === 1 ? '' : digitsIn(SUP, String(m))) + (sp.charge < 0 ? SUP_MINUS : SUP_PLUS) : '';
+  const charge = sp.charge
+    ? (m === 1 ? '' : digitsIn(SUP, String(m))) + (sp.charge < 0 ? SUP_MINUS : SUP_PLUS)
+    : '';
   return formulaWith(sp.f, (d) => digitsIn(SUB, d)) + charge;
 }
 

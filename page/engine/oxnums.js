@@ -38,10 +38,13 @@ const UNITS = [
 // ligand, which is counted as NO⁺ (+3).
 const NGROUP = /(\()?(ONO2|NO3|NO2|NO)(?![a-z0-9])(?:\)(\d*))?/g;
 const NGROUPS = {
-  NO2: { v: 3, how: 'The NO₂ written on carbon is read as a nitro group (C–NO₂): its N is +3.' },
+  NO2: {
+    v: 3, how: 'The NO₂ written on carbon is read as a nitro group (C–NO₂): its N is +3.',
+  },
   NO3: {
     v: 5,
-    how: 'The NO₃ written on carbon is read as a nitrate group (C–O–NO₂): its N is +5, as in NO₃⁻.',
+    how: 'The NO₃ written on carbon is read as a nitrate group (C–O–NO₂): '
+      + 'its N is +5, as in NO₃⁻.',
   },
   NO: {
     v: 3,
@@ -545,8 +548,8 @@ function oxRecord(sp, seen) {
   if (BLEACH.includes(sp.f)) {
     return {
       on: { Ca: 2, O: -2, Cl: 0 },
-      how: ['Bleaching powder is Ca²⁺ with one Cl⁻ and one OCl⁻ (hypochlorite) ion, so its two Cl '
-        + 'atoms differ: −1 in Cl⁻ and +1 in OCl⁻ (0 is only the average).'],
+      how: ['Bleaching powder is Ca²⁺ with one Cl⁻ and one OCl⁻ (hypochlorite) ion, '
+        + 'so its two Cl atoms differ: −1 in Cl⁻ and +1 in OCl⁻ (0 is only the average).'],
       sets: { Ca: [2], O: [-2], Cl: [-1, 1] },
     };
   }

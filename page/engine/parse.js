@@ -109,7 +109,9 @@ function mapChars(s) {
     prevSup = d !== undefined;
   }
   let out = '';
-  for (i = 0; i < k; i += 8192) out += String.fromCharCode.apply(null, buf.subarray(i, Math.min(k, i + 8192)));
+  for (i = 0; i < k; i += 8192) {
+    out += String.fromCharCode.apply(null, buf.subarray(i, Math.min(k, i + 8192)));
+  }
   return out;
 }
 
@@ -154,7 +156,9 @@ function cutCharge(t) {
     if (sign === '+' || sign === '-') {
       let i = n - 2;
       while (i > 0 && isDigit(t.charCodeAt(i - 1))) i--;
-      if (i > 0 && t[i - 1] === (last === '}' ? '{' : '[')) return [t.slice(0, i - 1), sign, t.slice(i, n - 2)];
+      if (i > 0 && t[i - 1] === (last === '}' ? '{' : '[')) {
+        return [t.slice(0, i - 1), sign, t.slice(i, n - 2)];
+      }
     }
   }
   if (last !== '+' && last !== '-') return [t, '', ''];
@@ -176,7 +180,8 @@ function cutCharge(t) {
       isDigit(t.charCodeAt(n - 2))) {
     return [t.slice(0, n - 2), last, t[n - 2], true];
   }
-  if (n >= 3 && isDigit(t.charCodeAt(n - 2)) && isDigit(t.charCodeAt(n - 3)) && t.indexOf('^') < 0) {
+  if (n >= 3 && isDigit(t.charCodeAt(n - 2)) && isDigit(t.charCodeAt(n - 3))
+    && t.indexOf('^') < 0) {
     return [t.slice(0, n - 2), last, t[n - 2]];
   }
   let i = n;
@@ -192,7 +197,8 @@ function caretCharge(t) {
   while (i > 0 && isDigit(t.charCodeAt(i - 1))) i--;
   if (i < n) {
     const sign = t[i - 1];
-    return (sign === '+' || sign === '-') && t[i - 2] === '^' ? [t.slice(0, i - 2), sign, t.slice(i)] : null;
+    return (sign === '+' || sign === '-') && t[i - 2] === '^'
+      ? [t.slice(0, i - 2), sign, t.slice(i)] : null;
   }
   const last = t[n - 1];
   if (last !== '+' && last !== '-') return null;
@@ -221,15 +227,18 @@ function closesWhole(t, end) {
 // their group, and the highest. Both bounds are generous, so what the note
 // below says holds even where a rare state is known beyond a usual one.
 const OX_LOWEST = {
-  H: -1, D: -1, T: -1, B: -5, C: -4, N: -3, O: -2, F: -1, Si: -4, P: -3, S: -2, Cl: -1, Ge: -4, As: -3,
+  H: -1, D: -1, T: -1, B: -5, C: -4, N: -3, O: -2, F: -1, Si: -4, P: -3, S: -2, Cl: -1,
+  Ge: -4, As: -3,
   Se: -2, Br: -1, Sb: -3, Te: -2, I: -1, Po: -2, At: -1,
 };
 const OX_HIGHEST = {};
 for (const [max, els] of [
   [0, 'F'], [1, 'H D T Li Na K Rb Cs'], [2, 'Be Mg Ca Sr Ba Ra O Zn Cd Kr'],
   [3, 'B Al Ga In Tl Sc Y La Pm Sm Eu Gd Ho Er Yb Lu Ac'],
-  [4, 'C Si Ge Sn Pb Ti Zr Hf Ni Cu Ag Hg Ce Nd Tb Dy Tm Th'], [5, 'N P As Sb Bi V Nb Ta Co Au Pr Pa'],
-  [6, 'S Se Te Po Cr Mo W Pd Pt U Rn'], [7, 'Cl Br I At Mn Tc Re Fe Rh Np Am'], [8, 'Ru Os Xe Pu'], [9, 'Ir'],
+  [4, 'C Si Ge Sn Pb Ti Zr Hf Ni Cu Ag Hg Ce Nd Tb Dy Tm Th'],
+  [5, 'N P As Sb Bi V Nb Ta Co Au Pr Pa'],
+  [6, 'S Se Te Po Cr Mo W Pd Pt U Rn'], [7, 'Cl Br I At Mn Tc Re Fe Rh Np Am'],
+  [8, 'Ru Os Xe Pu'], [9, 'Ir'],
 ]) for (const s of els.split(' ')) OX_HIGHEST[s] = max;
 
 const NUMBER_WORD = ['', 'one', 'two', 'three', 'four', 'five', 'six', 'seven', 'eight', 'nine'];
@@ -246,7 +255,8 @@ function loneNote(sym, sign, digit) {
   const sup = minus ? '⁻' : '⁺';
   const word = minus ? '−' : '+';
   const limit = minus ? `below −${-bound}` : `above ${bound > 0 ? '+' : ''}${bound}`;
-  return `${sym}${d}${sign} is read as ${sym}${SUP[d]}${sup}, one ${sym} atom with charge ${d}${word}, ` +
+  return `${sym}${d}${sign} is read as ${sym}${SUP[d]}${sup}, ` +
+    `one ${sym} atom with charge ${d}${word}, ` +
     `but ${sym} takes no oxidation state ${limit}. For ${sym}${SUB[d]}${sup}, ` +
     `${NUMBER_WORD[d]} ${sym} atoms with charge 1${word}, write ${sym}${d}^${sign}.`;
 }
@@ -386,8 +396,11 @@ export function parseSpecies(raw) {
   let state = '';
   if (t[t.length - 1] === ')') {
     const tail = t.slice(-4).toLowerCase();
-    if (tail === '(aq)') state = 'aq';
-    else if (tail.endsWith('(s)') || tail.endsWith('(l)') || tail.endsWith('(g)')) state = tail[tail.length - 2];
+    if (tail === '(aq)') {
+      state = 'aq';
+    } else if (tail.endsWith('(s)') || tail.endsWith('(l)') || tail.endsWith('(g)')) {
+      state = tail[tail.length - 2];
+    }
     if (state) t = t.slice(0, t.length - state.length - 2).trim();
   }
 
@@ -508,9 +521,12 @@ function findArrow(s) {
 // The vulgar fractions a coefficient may be written with: [numerator,
 // denominator] by character code.
 const VULGAR = new Map([
-  [0xBD, [1, 2]], [0xBC, [1, 4]], [0xBE, [3, 4]], [0x2150, [1, 7]], [0x2151, [1, 9]], [0x2152, [1, 10]],
-  [0x2153, [1, 3]], [0x2154, [2, 3]], [0x2155, [1, 5]], [0x2156, [2, 5]], [0x2157, [3, 5]], [0x2158, [4, 5]],
-  [0x2159, [1, 6]], [0x215A, [5, 6]], [0x215B, [1, 8]], [0x215C, [3, 8]], [0x215D, [5, 8]], [0x215E, [7, 8]],
+  [0xBD, [1, 2]], [0xBC, [1, 4]], [0xBE, [3, 4]],
+  [0x2150, [1, 7]], [0x2151, [1, 9]], [0x2152, [1, 10]],
+  [0x2153, [1, 3]], [0x2154, [2, 3]], [0x2155, [1, 5]],
+  [0x2156, [2, 5]], [0x2157, [3, 5]], [0x2158, [4, 5]],
+  [0x2159, [1, 6]], [0x215A, [5, 6]], [0x215B, [1, 8]],
+  [0x215C, [3, 8]], [0x215D, [5, 8]], [0x215E, [7, 8]],
 ]);
 
 // Where a coefficient written from `i` ends (`i` when none starts there):

@@ -39,7 +39,9 @@ function exactOf(v) {
   for (let d = 1; d <= 60; d++) {
     const x = v * d;
     const r = Math.round(x);
-    if (Math.abs(x - r) < 1e-9 && Number.isSafeInteger(r)) return r === 0 && v !== 0 ? null : rat(BigInt(r), BigInt(d));
+    if (Math.abs(x - r) < 1e-9 && Number.isSafeInteger(r)) {
+      return r === 0 && v !== 0 ? null : rat(BigInt(r), BigInt(d));
+    }
   }
   return null;
 }
@@ -61,7 +63,9 @@ function shared(a, b) {
   return n;
 }
 
-const siteOf = (b) => ({ sp: b.sp, label: b.label, text: b.label ? `${caret(b.sp)}/${b.label}` : caret(b.sp) });
+const siteOf = (b) => ({
+  sp: b.sp, label: b.label, text: b.label ? `${caret(b.sp)}/${b.label}` : caret(b.sp),
+});
 
 // Each element's atoms on one side, by site: { el, sp, label, atoms, v, q,
 // avg, at } with q the exact value and at the written position.
@@ -77,7 +81,10 @@ function sideSites(S, cs, real, els, unknown) {
         if (pos(s.atoms) && !unknown.includes(s.el)) unknown.push(s.el);
         continue;
       }
-      out.push({ el: s.el, sp, label: s.label, atoms: mul(s.atoms, c), v: s.v, q, avg: s.avg, group: s.group, at: out.length });
+      out.push({
+        el: s.el, sp, label: s.label, atoms: mul(s.atoms, c), v: s.v, q, avg: s.avg,
+        group: s.group, at: out.length,
+      });
     }
   });
   return out;
@@ -220,7 +227,8 @@ export function redoxSites(L, R, cl, cr) {
     unclear: [],
     push(el, from, into, a, b, e, avg) {
       if (cmp(a, b) === 0 || !pos(e)) return;
-      const key = `${el}|${from.map(siteOf).map((s) => s.text).join()}|${into.map(siteOf).map((s) => s.text).join()}|${avg}`;
+      const key = `${el}|${from.map(siteOf).map((s) => s.text).join()}|`
+        + `${into.map(siteOf).map((s) => s.text).join()}|${avg}`;
       if (found.has(key)) {
         const c = found.get(key);
         c.eq = add(c.eq, e);
@@ -265,12 +273,15 @@ export function redoxSites(L, R, cl, cr) {
     for (const text of kinds('into')) patterns.push({ el, kind: 'comproportionation', text });
   }
   let n = null;
-  if (real && !unknown.length && !out.unclear.length && pos(lost) && cmp(lost, gained) === 0 && lost[1] === 1n) {
+  if (real && !unknown.length && !out.unclear.length && pos(lost) && cmp(lost, gained) === 0
+    && lost[1] === 1n) {
     n = bigToNum(lost[0]);
   }
   const redox = changes.length ? true : out.unclear.length || unknown.length ? null : false;
   return {
-    changes: changes.map(({ eq, fromSites, intoSites, ...c }) => ({ ...c, e: real ? numOf(eq) : null })),
+    changes: changes.map(({ eq, fromSites, intoSites, ...c }) => ({
+      ...c, e: real ? numOf(eq) : null,
+    })),
     unclear: out.unclear,
     patterns,
     unknown,

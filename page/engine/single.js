@@ -11,11 +11,14 @@ import { assignOxNums, balanceHalf, halfMethod } from './half.js';
 import { judge, redoxOf } from './explain.js';
 import { fromNet, netIonic } from './ionic.js';
 
-const HR_NONE = 'No element changes oxidation number between the two sides, so this is no half-reaction.';
-const HR_BOTH = 'Something is oxidised and something reduced here: that is a whole reaction, not one ' +
-  'half-reaction.';
-const HR_EMPTY = 'A half-reaction needs a substance on each side besides water, H⁺, OH⁻ and electrons.';
-const HR_FAIL = 'This couple cannot be completed with water, H⁺ and electrons alone: check the formulas.';
+const HR_NONE = 'No element changes oxidation number between the two sides, '
+  + 'so this is no half-reaction.';
+const HR_BOTH = 'Something is oxidised and something reduced here: that is a whole reaction, ' +
+  'not one half-reaction.';
+const HR_EMPTY = 'A half-reaction needs a substance on each side '
+  + 'besides water, H⁺, OH⁻ and electrons.';
+const HR_FAIL = 'This couple cannot be completed with water, H⁺ and electrons alone: '
+  + 'check the formulas.';
 
 const W = parseSpecies('H2O');
 const HP = parseSpecies('H^+');
@@ -66,7 +69,9 @@ function changeOf(rs, ps, ons) {
   if (ups.length && downs.length) {
     const keyUp = ups.some((c) => c.el !== 'H' && c.el !== 'O');
     const keyDown = downs.some((c) => c.el !== 'H' && c.el !== 'O');
-    if (keyUp !== keyDown) return keyUp ? { type: 'ox', ...pick(ups) } : { type: 'red', ...pick(downs) };
+    if (keyUp !== keyDown) {
+      return keyUp ? { type: 'ox', ...pick(ups) } : { type: 'red', ...pick(downs) };
+    }
     return { type: 'both' };
   }
   if (ups.length) return { type: 'ox', ...pick(ups) };
@@ -82,7 +87,8 @@ function callers(T, L, R) {
 // The order a textbook writes a half in: its own substances, then H+, OH-,
 // water and the electrons.
 const ADDED = (sp) => (sp.e ? 4 : isHp(sp) ? 1 : isOH(sp) ? 2 : isW(sp) ? 3 : 0);
-const ordered = (T) => T.map((t, i) => [t, i]).sort((x, y) => ADDED(x[0][0]) - ADDED(y[0][0]) || x[1] - y[1])
+const ordered = (T) => T.map((t, i) => [t, i])
+  .sort((x, y) => ADDED(x[0][0]) - ADDED(y[0][0]) || x[1] - y[1])
   .map(([t]) => t);
 
 // Hydrogen ions on one side become water once as many hydroxide ions are
@@ -102,7 +108,8 @@ function toBase(A0, B0) {
   const wX = X.find(([sp]) => isW(sp));
   if (wX) X = X.map(([sp, n]) => [sp, isW(sp) ? n + k : n]);
   else X.push([W, k]);
-  steps.push(`${k} H⁺ and ${k} OH⁻ on the ${left ? 'left' : 'right'} make ${k} H₂O: ${show(X, Y)}`);
+  steps.push(`${k} H⁺ and ${k} OH⁻ on the ${left ? 'left' : 'right'} make ${k} H₂O: `
+    + `${show(X, Y)}`);
   const wx = X.find(([sp]) => isW(sp))[1];
   const wy = Y.find(([sp]) => isW(sp))?.[1] ?? 0;
   const c = Math.min(wx, wy);
@@ -130,7 +137,8 @@ export function halfReaction(L, R, medium) {
   if (ch.type === 'both') throw new Error(HR_BOTH);
   let done;
   try {
-    done = balanceHalf({ type: ch.type, rs, ps, el: ch.el }, ch.type === 'ox' ? 'Oxidation' : 'Reduction',
+    done = balanceHalf({ type: ch.type, rs, ps, el: ch.el },
+      ch.type === 'ox' ? 'Oxidation' : 'Reduction',
       { L, R, ons, changing: new Set([ch.el]) });
   } catch {
     throw new Error(HR_FAIL);
@@ -139,7 +147,8 @@ export function halfReaction(L, R, medium) {
   const steps = [{
     t: 'Find what changes',
     h: `${ch.el} is ${verb} (${fmt(ch.from)} → ${fmt(ch.to)}), so this is ${ch.type === 'ox'
-      ? 'an oxidation: electrons are given, on the right' : 'a reduction: electrons are taken, on the left'}.`,
+      ? 'an oxidation: electrons are given, on the right'
+      : 'a reduction: electrons are taken, on the left'}.`,
   }, { t: 'Balance in acidic solution', list: done.sh }];
   let A = ordered(done.L);
   let B = ordered(done.R);
@@ -150,7 +159,8 @@ export function halfReaction(L, R, medium) {
     B = ordered(b.R);
   }
   return {
-    L: callers(A, L, R), R: callers(B, L, R), n: done.n, type: ch.type, el: ch.el, from: ch.from, to: ch.to,
+    L: callers(A, L, R), R: callers(B, L, R), n: done.n, type: ch.type, el: ch.el,
+    from: ch.from, to: ch.to,
     medium: medium === 'basic' ? 'basic' : 'acidic', steps,
   };
 }
@@ -185,7 +195,8 @@ export function checkHalf(L, R, cl, cr) {
   }
   return {
     ...j, type, el: type ? ch.el : null, from: type ? ch.from : null, to: type ? ch.to : null,
-    side, n: Math.abs(taken), sideOk: type && side ? (type === 'red') === (side === 'left') : null, answer,
+    side, n: Math.abs(taken), sideOk: type && side ? (type === 'red') === (side === 'left') : null,
+    answer,
   };
 }
 
@@ -219,13 +230,18 @@ function viaIons(L, R, medium) {
   const one = (T) => T.map((sp) => [sp, 1]);
   const steps = [{
     t: 'Write the ions that react',
-    h: `In water ${andList(split)} ${split.length > 1 ? 'are' : 'is'} written as ${split.length > 1 ? 'their' : 'its'} ions. `
-      + (spect.length ? `${andList(spect)} ${spect.length > 1 ? 'stand' : 'stands'} on both sides unchanged `
-        + `(spectator ion${spect.length > 1 ? 's' : ''}) and ${spect.length > 1 ? 'drop' : 'drops'} out. ` : '')
+    h: `In water ${andList(split)} ${split.length > 1 ? 'are' : 'is'} written as `
+      + `${split.length > 1 ? 'their' : 'its'} ions. `
+      + (spect.length
+        ? `${andList(spect)} ${spect.length > 1 ? 'stand' : 'stands'} on both sides unchanged `
+          + `(spectator ion${spect.length > 1 ? 's' : ''}) `
+          + `and ${spect.length > 1 ? 'drop' : 'drops'} out. `
+        : '')
       + `The net ionic skeleton: ${hh(one(NL), one(NR))}`,
   }, ...hm.steps, {
     t: 'Back to the compounds written',
-    h: `The net ionic equation is ${hh(hm.L, hm.R)}. Each ion goes back into the compound it came from, `
+    h: `The net ionic equation is ${hh(hm.L, hm.R)}. `
+      + 'Each ion goes back into the compound it came from, '
       + `with its spectator ions: ${hh(back.L, back.R)}`,
   }];
   return { kind: 'ionic', net, hm, L: back.L, R: back.R, steps, medium: m };
@@ -265,12 +281,15 @@ export function halfPlan(L, R, medium, cl, cr) {
   }
   const rx = redoxOf(L, R);
   if (!rx.ox.length && !rx.red.length) return { kind: 'none', why: 'not-redox' };
-  const both = L.find((sp) => rx.oxAgents.includes(sp) && rx.redAgents.includes(sp) && spreadsIn(sp, rx));
+  const both = L.find((sp) => rx.oxAgents.includes(sp) && rx.redAgents.includes(sp)
+    && spreadsIn(sp, rx));
   if (both) return { kind: 'none', why: 'one-compound', sp: both, ox: rx.ox, red: rx.red };
   // Two changes of one side (N +5 → +2 and +5 → +4) are two halves as much
   // as two elements are.
   const count = (list) => new Set(list.map((c) => `${c.el}|${c.from}|${c.to}`)).size;
-  if (count(rx.ox) > 1 || count(rx.red) > 1) return { kind: 'none', why: 'many', ox: rx.ox, red: rx.red };
+  if (count(rx.ox) > 1 || count(rx.red) > 1) {
+    return { kind: 'none', why: 'many', ox: rx.ox, red: rx.red };
+  }
   const made = R.find((sp) => rx.ox.some((o) => o.el in sp.counts
     && rx.red.some((r) => r.el !== o.el && r.el in sp.counts)));
   if (made) return { kind: 'none', why: 'one-product', sp: made, ox: rx.ox, red: rx.red };

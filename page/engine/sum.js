@@ -8,7 +8,8 @@
 import { bigToNum, gcdBig } from './rational.js';
 import { spKey } from './species.js';
 
-const SUM_NO_TRANSFER = 'These two half-reactions cannot be added: one must give electrons and the other take them.';
+const SUM_NO_TRANSFER = 'These two half-reactions cannot be added: '
+  + 'one must give electrons and the other take them.';
 const SUM_NOT_WHOLE = 'Coefficients must be positive whole numbers.';
 
 // A half-reaction is { L, R } or [L, R]: two lists of terms [species,
@@ -29,9 +30,9 @@ function electronsTaken([L, R]) {
 }
 
 // Out: the sum's sides `L` and `R` as terms, the electrons transferred `n`
-// and the two multipliers `ka` and `kb`. Substances stand in the order first met, reading the first half (its left
-// side, then its right) and then the second; each is the first species
-// record met under its identity.
+// and the two multipliers `ka` and `kb`. Substances stand in the order first
+// met, reading the first half (its left side, then its right) and then the
+// second; each is the first species record met under its identity.
 export function sumHalves(a, b) {
   const x = sidesOf(a);
   const y = sidesOf(b);

@@ -72,7 +72,8 @@ function resultOf(L, R, plan) {
       kind: 'completed', L: done.L, R: done.R, added: addedBy(L, R, done),
       // Hydrogen and oxygen are what the method supplies; any other element
       // on one side only is a substance the learner left out.
-      oneSide: why && why.kind === 'side' ? why.side.filter(({ el }) => el !== 'H' && el !== 'O') : [],
+      oneSide: why && why.kind === 'side'
+        ? why.side.filter(({ el }) => el !== 'H' && el !== 'O') : [],
     };
   }
   return { kind: 'none', message: bal.message, why, single: p.kind === 'single' };
@@ -94,7 +95,9 @@ function shownSpecies(L, R, result) {
 
 export function analyse(text, medium) {
   if (typeof text !== 'string' || !text.trim()) return { kind: 'empty' };
-  if (text.length > LIMITS.text) return { kind: 'too large', chars: text.length, most: LIMITS.text };
+  if (text.length > LIMITS.text) {
+    return { kind: 'too large', chars: text.length, most: LIMITS.text };
+  }
   let read;
   try {
     read = readWritten(text);

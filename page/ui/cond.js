@@ -140,7 +140,9 @@ function qHTML(r, sym) {
   };
   const side = (sign) => {
     const fs = r.fields.map((f, i) => [f, i]).filter(([f]) => Math.sign(f.nu) === sign);
-    return { t: fs.map(([f, i]) => fac(f, i)).join(sym ? ' ' : ' × ') || '1', many: fs.length > 1 };
+    return {
+      t: fs.map(([f, i]) => fac(f, i)).join(sym ? ' ' : ' × ') || '1', many: fs.length > 1,
+    };
   };
   const up = side(1);
   const dn = side(-1);
@@ -166,7 +168,8 @@ function condResult(r, t) {
       + ' so E = E° whatever the amounts';
   const e0t = mvText(e0);
   const s25 = r.s25.toFixed(5);
-  const eLine = `E = E° − (RT/nF) ln Q = ${e0t} − (${r.R} × ${r.tk.toFixed(2)}) / (${n} × 96 485)`
+  const eLine = `E = E° − (RT/nF) ln Q = ${e0t} − `
+    + `(${r.R} × ${r.tk.toFixed(2)}) / (${n} × 96 485)`
     + ` × (${lnQ}) = ${e0t} − ${r.slope.toPrecision(5)} × (${lnQ}) = <b>${mvText(mv)} V</b>`
     + (r.at25 ? `; at 25 °C the same is E° − (${s25} V/n) log<sub>10</sub> Q`
       + ` = ${e0t} − (${s25}/${n}) × (${lgQ})` : '');

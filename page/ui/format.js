@@ -27,7 +27,8 @@ export function mvText(mv) {
 export function dgHTML({ n, mv, dG }, o, attrs = '') {
   const a = Math.abs(dG);
   const t = Number.isSafeInteger(dG) ? Math.floor((a + 50000) / 100000) : Math.round(a / 1e5);
-  return `ΔG${o} = −nFE${o} = −${n} × 96 485 × (${mvText(mv)}) = <b${attrs}>${dG < 0 ? '−' : '+'}`
+  return `ΔG${o} = −nFE${o} = −${n} × 96 485 × (${mvText(mv)}) = `
+    + `<b${attrs}>${dG < 0 ? '−' : '+'}`
     + `${Math.floor(t / 10)}.${t % 10} kJ/mol</b>`;
 }
 

@@ -99,7 +99,8 @@ function fitTabs() {
   // Set aside by .bare, the subtitle keeps its width but takes no room.
   const subW = sub.getBoundingClientRect().width;
   const inFlow = !hwrap.classList.contains('bare');
-  const bare = h1.getBoundingClientRect().width - (inFlow ? subW : 0) + gap + (last.right - first.left)
+  const bare = h1.getBoundingClientRect().width - (inFlow ? subW : 0) + gap
+    + (last.right - first.left)
     + gap + $('.dl', hwrap).getBoundingClientRect().width;
   const split = bare > room + 0.5;
   // A few pixels to spare, so that a width on the edge does not flip the

@@ -131,8 +131,8 @@ function pred() {
     h += small('Aluminium reacts slowly at first because of its protective oxide layer.');
   }
   if (m === 'Pb' && s === 'H2') {
-    h += small('Lead reacts only very slowly with dilute HCl or H₂SO₄ (an insoluble PbCl₂ or PbSO₄'
-      + ' layer forms).');
+    h += small('Lead reacts only very slowly with dilute HCl or H₂SO₄ '
+      + '(an insoluble PbCl₂ or PbSO₄ layer forms).');
   }
   $('#prOut').innerHTML = h;
 }
