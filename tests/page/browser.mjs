@@ -48,7 +48,7 @@ export function once(fn) {
 }
 
 // Runs fn, naming the seed in whatever it throws.
-export async function seeded(fn) {
+async function seeded(fn) {
   try {
     return await fn();
   } catch (err) {
@@ -67,7 +67,7 @@ function watch(page, log) {
   });
 }
 
-// A fresh page in a context of its own, seeded.
+// A fresh page in a context of its own, seeded (the benchmarks' way in).
 export async function open(browser, { hash = '', width = 1280, height = 900, url = pageURL } = {}) {
   const context = await browser.newContext({ viewport: { width, height }, acceptDownloads: true });
   await context.addInitScript(seedRandom, SEED);
@@ -76,21 +76,6 @@ export async function open(browser, { hash = '', width = 1280, height = 900, url
   watch(page, log);
   await page.goto(url + hash);
   return { context, page, errors: log.errors, requests: log.requests };
-}
-
-// Runs fn on a fresh page in a context of its own, then checks that the page
-// logged no error and sent no request out of its file.
-export async function checkedPage(browser, opts, fn) {
-  const { context, page, errors, requests } = await open(browser, opts);
-  try {
-    await seeded(async () => {
-      await fn(page, context);
-      assert.deepEqual(errors, [], 'no error is logged');
-      assert.deepEqual(requests, [], 'no request leaves the page');
-    });
-  } finally {
-    await context.close();
-  }
 }
 
 // One browser, one context and one tab for a whole test file: a new context

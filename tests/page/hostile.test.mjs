@@ -248,10 +248,10 @@ describe('the filter box', () => {
         const before = await table(page);
         assert.equal(before.rows, 54);
         if (c.typed) {
-          await page.locator('#tq').click();
+          await page.getByLabel('Filter').click();
           await page.keyboard.type(c.q);
         } else {
-          await page.fill('#tq', c.q);
+          await page.getByLabel('Filter').fill(c.q);
         }
         const t = await table(page);
         assert.equal(t.value, c.q, 'the box keeps the text as typed');
@@ -261,7 +261,7 @@ describe('the filter box', () => {
         // The message never repeats what was typed.
         assert.equal(t.none, c.rows ? '' : NONE_TEXT);
         same.html(t.rest, before.rest, 'outside the table');
-        await page.fill('#tq', '');
+        await page.getByLabel('Filter').fill('');
         assert.equal((await table(page)).rows, 54);
       }));
   }

@@ -74,33 +74,32 @@ test('filtering follows each key typed', () => onPane(async (page) => {
   assert.deepEqual((await shown(page)).ks, all);
 }));
 
+// Row (its place in the table, most positive first) and its E° as shown.
 const values = [
-  [0, '+2.866', 'pos'], [2, '+2.01', 'pos'], [9, '+1.33', 'pos'], [12, '+1.18', 'pos'],
-  [16, '+0.800', 'pos'], [17, '+0.797', 'pos'], [21, '+0.535', 'pos'], [24, '+0.342', 'pos'],
-  [26, '+0.222', 'pos'], [31, '0.00', 'zero'], [32, '−0.037', 'neg'], [33, '−0.126', 'neg'],
-  [34, '−0.138', 'neg'], [36, '−0.28', 'neg'], [37, '−0.359', 'neg'], [38, '−0.403', 'neg'],
-  [42, '−0.762', 'neg'], [43, '−0.828', 'neg'], [48, '−2.71', 'neg'], [53, '−3.040', 'neg'],
+  [0, '+2.866'], [2, '+2.01'], [9, '+1.33'], [12, '+1.18'],
+  [16, '+0.800'], [17, '+0.797'], [21, '+0.535'], [24, '+0.342'],
+  [26, '+0.222'], [31, '0.00'], [32, '−0.037'], [33, '−0.126'],
+  [34, '−0.138'], [36, '−0.28'], [37, '−0.359'], [38, '−0.403'],
+  [42, '−0.762'], [43, '−0.828'], [48, '−2.71'], [53, '−3.040'],
 ];
 
+// Positive E° in green, negative in red, zero in the ink, all in bold.
 test('each row shows its E° with sign, rounding and colour', () => onPane(async (page) => {
   await filterBox(page).fill('');
-  const rows = await page.$$eval('#srpT tr', (trs) => trs.slice(1).map((tr) => ({
-    cls: tr.className,
-    ev: tr.cells[1].className,
-    text: tr.cells[1].textContent,
-    color: getComputedStyle(tr.cells[1]).color,
-    weight: getComputedStyle(tr.cells[1]).fontWeight,
+  const rows = await page.locator('#srpT td:nth-of-type(2)').evaluateAll((tds) => tds.map((td) => ({
+    text: td.textContent,
+    color: getComputedStyle(td).color,
+    weight: getComputedStyle(td).fontWeight,
   })));
   assert.equal(rows.length, 54);
-  for (const [k, text, cls] of values) {
-    assert.deepEqual([k, rows[k].text, rows[k].cls, rows[k].ev], [k, text, cls, 'ev']);
-  }
+  for (const [k, text] of values) assert.deepEqual([k, rows[k].text], [k, text]);
   const colour = { pos: 'rgb(30, 122, 67)', neg: 'rgb(163, 38, 30)', zero: 'rgb(29, 35, 48)' };
   for (const [k, r] of rows.entries()) {
-    assert.equal(r.cls, k < 31 ? 'pos' : k > 31 ? 'neg' : 'zero', `row ${k}`);
-    assert.equal(r.color, colour[r.cls], `row ${k}`);
+    const sign = k < 31 ? 'pos' : k > 31 ? 'neg' : 'zero';
+    assert.equal(r.color, colour[sign], `row ${k}`);
     assert.equal(r.weight, '700');
     assert.match(r.text, k === 31 ? /^0\.00$/ : /^[+−]\d\.\d\d\d?$/, `row ${k}`);
+    if (sign !== 'zero') assert.equal(r.text[0], sign === 'pos' ? '+' : '−', `row ${k}`);
   }
 }));
 
