@@ -173,11 +173,11 @@ test('the Download button tells whether its menu is open', () =>
 
 test('at 390px a tab opened from the fragment is scrolled into the tab bar', () =>
   withPage({ width: 390, hash: '#quiz' }, async (page) => {
-    const r = await page.evaluate(() => {
+    // The marked tab is brought into the bar on the first frame: wait for it.
+    const seen = () => page.evaluate(() => {
       const bar = document.querySelector('nav.tabs').getBoundingClientRect();
       const tab = document.querySelector('.tab.on').getBoundingClientRect();
-      return { bar: [bar.left, bar.right], tab: [tab.left, tab.right], y: window.scrollY };
+      return { inBar: tab.left >= bar.left - 1 && tab.right <= bar.right + 1, y: window.scrollY };
     });
-    assert.ok(r.tab[0] >= r.bar[0] - 1 && r.tab[1] <= r.bar[1] + 1, JSON.stringify(r));
-    assert.equal(r.y, 0);
+    await expectEq(seen, { inBar: true, y: 0 });
   }));
