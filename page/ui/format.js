@@ -80,7 +80,10 @@ export function readNum(text) {
 const UNITS = {
   'mol/L': {
     say: 'mol/L (M)',
-    as: { 'mol/L': 1, 'mol/l': 1, M: 1, 'molL-1': 1, 'mol/dm3': 1, 'moldm-3': 1, mM: 1e-3, 'mmol/L': 1e-3 },
+    as: {
+      'mol/L': 1, 'mol/l': 1, M: 1, 'molL-1': 1, 'mol/dm3': 1, 'moldm-3': 1,
+      mM: 1e-3, 'mmol/L': 1e-3,
+    },
   },
   bar: { say: 'bar', as: { bar: 1, kPa: 0.01, Pa: 1e-5, atm: 1.01325 } },
   '°C': { say: '°C', as: { '°C': 1, '℃': 1, C: 1, K: [1, -273.15] } },
@@ -119,7 +122,8 @@ function readPlain(t) {
 // so that "1 x 10⁻³ M" keeps its power of ten and leaves "M" as the unit.
 function readOne(text, kind) {
   const t = text.trim();
-  if (/^[+−-]?\s*(?:inf(?:inity)?|∞)/i.test(t)) return { err: `no amount is infinite: ${TYPE}` };
+  const INF = /^[+−-]?\s*(?:inf(?:inity)?|∞)/i;
+  if (INF.test(t)) return { err: `no amount is infinite: ${TYPE}` };
   if (t.length > 100) return { err: TYPE };
   const grouped = /^[+−-]?[1-9]\d{0,2}(?:,\d{3})+(?![\d,.])/.exec(t);
   if (grouped) {
@@ -140,7 +144,8 @@ function readOne(text, kind) {
   const spec = UNITS[kind];
   const f = spec.as[plainUnit(unit)];
   if (f === undefined) {
-    return { err: spec.say ? `the unit must be ${spec.say}` : 'type the number alone, with no unit' };
+    const err = spec.say ? `the unit must be ${spec.say}` : 'type the number alone, with no unit';
+    return { err };
   }
   const [k, o] = Array.isArray(f) ? f : [f, 0];
   if (!o) return { v: x.v * k, lg: x.lg + Math.log10(k), pos: x.pos };

@@ -35,14 +35,15 @@ const refused = [
   ['', 'mol/L', TYPE], ['abc', 'mol/L', TYPE], ['1.2.3', 'mol/L', TYPE], ['--1', '', TYPE],
   ['Infinity', 'mol/L', `no amount is infinite: ${TYPE}`],
   ['−∞', '', `no amount is infinite: ${TYPE}`],
-  ['1,000', 'mol/L',
-    '“1,000” could be read two ways: type 1000 with no comma, or a decimal point for a decimal'],
+  ['1,000', 'mol/L', '“1,000” could be read two ways: type 1000 with no comma,'
+    + ' or a decimal point for a decimal'],
   ['1,000,000 M', 'mol/L', '“1,000,000” could be read two ways: type 1000000 with no comma,'
     + ' or a decimal point for a decimal'],
-  ['2.5 kg', 'mol/L', 'the unit must be mol/L (M)'], ['0.1 m', 'mol/L', 'the unit must be mol/L (M)'],
+  ['2.5 kg', 'mol/L', 'the unit must be mol/L (M)'],
+  ['0.1 m', 'mol/L', 'the unit must be mol/L (M)'],
   ['1 atm', 'A', 'the unit must be A'], ['3 days', 's', 'the unit must be s, min or h'],
-  ['7 M', '', 'type the number alone, with no unit'], ['1/0', 'mol/L',
-    'cannot divide by 0: type a number such as 0.5'],
+  ['7 M', '', 'type the number alone, with no unit'],
+  ['1/0', 'mol/L', 'cannot divide by 0: type a number such as 0.5'],
   ['1 h −30 min', 's', 'type each part of the time above 0'],
   ['x'.repeat(500), 'mol/L', TYPE],
 ];
