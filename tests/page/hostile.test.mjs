@@ -201,9 +201,9 @@ async function table(page) {
   }, ALLOWED);
 }
 
-const NONE_TEXT = 'No half-reaction matches this filter. Type part of a formula as plain text, '
-  + 'such as Cu, Fe3+, MnO4 or OH-: digits on the line, charges as 2+ or - (Cu2+ or Cu^2+), '
-  + 'the electron as e- and the arrow as ->.';
+const NONE_TEXT = 'No half-reaction matches this filter. Type part of a half-reaction, such as Fe³⁺, '
+  + 'Fe3+ or Cu2+ -> Cu (every row is a reduction), the name of an element, such as iron, '
+  + 'or an E°, such as −0.76.';
 const HEAD = '<tr><th>Half-reaction (reduction)</th><th>E° / V</th></tr>';
 
 // rows: how many half-reactions hold the text literally (carets aside). As a
