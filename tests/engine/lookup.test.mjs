@@ -116,7 +116,8 @@ const CASES = [
 
 describe('findEntries', () => {
   for (const [q, want] of CASES) {
-    test(`${JSON.stringify(q)} finds ${want.length === HR.length ? 'every row' : want.length}`, () => {
+    const many = want.length === HR.length ? 'every row' : want.length;
+    test(`${JSON.stringify(q)} finds ${many}`, () => {
       assert.deepEqual(texts(q), want);
     });
   }

@@ -21,7 +21,9 @@ async function tabTo(page, sel, { back = false, max = 40 } = {}) {
 // which they open.
 async function openByKeys(page, key) {
   await tabTo(page, '.tab.on');
-  for (let i = 0; i < 7 && await focused(page) !== key; i++) await page.keyboard.press('ArrowRight');
+  for (let i = 0; i < 7 && await focused(page) !== key; i++) {
+    await page.keyboard.press('ArrowRight');
+  }
   assert.equal(await focused(page), key);
   assert.deepEqual(await openPane(page), ['pane-' + key]);
 }

@@ -20,7 +20,10 @@ describe('the Download menu from the keyboard', () => {
     { name: 'Tab to the item keeps it open', keys: ['Tab'], open: true, at: 'dlOffline' },
     { name: 'Tab from the item to the filter box below it', keys: ['Tab', 'Tab'], open: false, at: 'tq' },
     { name: 'Shift+Tab from the item to its button', keys: ['Tab', 'Shift+Tab'], open: true, at: 'dlBtn' },
-    { name: 'Shift+Tab from the button to the open tab', keys: ['Shift+Tab'], open: false, at: 'tab-srp' },
+    {
+      name: 'Shift+Tab from the button to the open tab', keys: ['Shift+Tab'], open: false,
+      at: 'tab-srp',
+    },
   ];
   for (const width of [1280, 390]) {
     for (const c of CASES) {

@@ -99,7 +99,8 @@ const typed = [
 ];
 
 for (const t of typed) {
-  test(`typed "${t.q}", the table shows ${Array.isArray(t.rows) ? t.rows.length : 'its'} rows`, () =>
+  const many = Array.isArray(t.rows) ? t.rows.length : 'its';
+  test(`typed "${t.q}", the table shows ${many} rows`, () =>
     onPane(async (page) => {
       const rows = async () => {
         const [halves, values] = await Promise.all(['first-child', 'nth-of-type(2)']

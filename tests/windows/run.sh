@@ -239,7 +239,8 @@ expect_unwritten() {
   check "$name" "no file written or removed" \
     [ "$now" = "$(grep -v '/before\.list$' "$d/before.list")" ]
   [ -z "$standing" ] ||
-    check "$name" "the file at the cache path is unchanged" cmp -s "$standing" "$d/local/$in_folders"
+    check "$name" "the file at the cache path is unchanged" \
+      cmp -s "$standing" "$d/local/$in_folders"
   local recs
   mapfile -t recs < <(records "$name")
   check "$name" "started once (got ${#recs[@]})" [ "${#recs[@]}" = 1 ]
