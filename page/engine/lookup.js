@@ -23,7 +23,7 @@ const NAME_FROM = 3;
 // joined to it, as the table writes Fe3+.
 // Runs of white space become one space before the arrows are sought, so
 // that no pattern here scans a long run more than once.
-export function canon(text) {
+function canon(text) {
   return text.normalize('NFKC').toLowerCase()
     .replace(/\s+/g, ' ')
     .replace(/[\u2212\u2010\u2011\u2012\u2013\ufe63\uff0d]/g, '-')
