@@ -26,10 +26,14 @@ int run() {
   const std::string folder = platform::join({base, "Tarvolen", "ActivitySeries"});
   platform::make_dirs(folder, 0755);
 
-  std::string target = platform::join({folder, "TVE_Activity_Series.html"});
+  const std::string cached = platform::join({folder, "TVE_Activity_Series.html"});
+  std::string target = cached;
   if (!replace(target)) {
     target = platform::join({platform::temp_dir(), "TVE_Activity_Series.html"});
-    replace(target);
+    // Written nowhere (a full disk): the page an earlier start left in the
+    // cache folder still opens, if it is this very page. Only the same bytes
+    // prove it whole; a write in place cut short leaves a part.
+    if (!replace(target) && platform::holds(cached, page::bytes, page::size)) target = cached;
   }
 
   std::vector<std::string> args = platform::opener_args();

@@ -31,6 +31,9 @@ bool write_file(const std::string& path, const unsigned char* data, std::size_t 
 std::optional<std::string> write_beside(const std::string& path, const unsigned char* data,
                                         std::size_t size, unsigned mode);
 
+// Whether the file holds exactly these bytes, no more and no fewer.
+bool holds(const std::string& path, const unsigned char* data, std::size_t size);
+
 // Puts the file `from` in the place of `to` in one step, replacing it.
 bool rename_over(const std::string& from, const std::string& to);
 

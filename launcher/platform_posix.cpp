@@ -7,6 +7,7 @@
 #include <spawn.h>
 #include <stdio.h>
 #include <stdlib.h>
+#include <string.h>
 #include <sys/stat.h>
 #include <sys/types.h>
 #include <unistd.h>
@@ -166,6 +167,33 @@ std::optional<std::string> write_beside(const std::string& path, const unsigned 
     return std::nullopt;
   }
   return std::nullopt;
+}
+
+bool holds(const std::string& path, const unsigned char* data, std::size_t size) {
+  const int fd = open(path.c_str(), O_RDONLY | O_CLOEXEC);
+  if (fd < 0) return false;
+  struct stat st;
+  bool same = fstat(fd, &st) == 0 && S_ISREG(st.st_mode) &&
+              static_cast<std::size_t>(st.st_size) == size;
+  unsigned char buf[16384];
+  std::size_t at = 0;
+  while (same && at < size) {
+    const ssize_t n = read(fd, buf, sizeof buf);
+    if (n < 0 && errno == EINTR) continue;
+    // A file that shrinks or grows while it is read is not the page.
+    if (n <= 0 || static_cast<std::size_t>(n) > size - at) {
+      same = false;
+      break;
+    }
+    same = memcmp(buf, data + at, static_cast<std::size_t>(n)) == 0;
+    at += static_cast<std::size_t>(n);
+  }
+  if (same) {
+    const ssize_t more = read(fd, buf, 1);
+    same = more == 0;
+  }
+  close(fd);
+  return same;
 }
 
 // No fsync first: the page is rewritten on every start, so a copy lost to a

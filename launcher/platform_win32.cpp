@@ -5,6 +5,8 @@
 
 #include <windows.h>
 
+#include <cstring>
+
 namespace platform {
 
 namespace {
@@ -256,6 +258,29 @@ std::optional<std::string> write_beside(const std::string& path, const unsigned 
     return std::nullopt;
   }
   return std::nullopt;
+}
+
+// Shared with everyone: a browser holding the page must not make the
+// comparison fail, nor the comparison keep another start of the launcher
+// from replacing the page. Bytes that change meanwhile do not compare.
+bool holds(const std::string& path, const unsigned char* data, std::size_t size) {
+  const Handle file(CreateFileW(wide(path).c_str(), GENERIC_READ,
+                                FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
+                                OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr));
+  LARGE_INTEGER length;
+  if (!file.valid() || !GetFileSizeEx(file.get(), &length) ||
+      static_cast<unsigned long long>(length.QuadPart) != size) {
+    return false;
+  }
+  unsigned char buf[16384];
+  std::size_t at = 0;
+  for (;;) {
+    DWORD got = 0;
+    if (!ReadFile(file.get(), buf, sizeof buf, &got, nullptr)) return false;
+    if (got == 0) return at == size;
+    if (got > size - at || memcmp(buf, data + at, got) != 0) return false;
+    at += got;
+  }
 }
 
 // Refused while another program holds the target open: on Windows at

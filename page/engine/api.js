@@ -20,6 +20,7 @@ import { redoxSites } from './redox.js';
 import { checkHalf, halfPlan, halfReaction, mediumOf } from './single.js';
 import { catalogue } from './catalogue.js';
 import { cell } from './cell.js';
+import { findEntries } from './lookup.js';
 
 export const BAL = checked({
   parseEquation, parseSpecies, balance, eqHTML, atomTable, oxNums, fmtON,
@@ -29,5 +30,5 @@ export const BAL = checked({
   analyse,
   splitIons, oxSites, netIonic, redoxSites, fromNet,
   mediumOf, halfReaction, checkHalf, halfPlan,
-  catalogue, cell,
+  catalogue, cell, findEntries,
 });

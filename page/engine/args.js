@@ -76,6 +76,7 @@ const ARGS = {
   checkHalf: [LIST, LIST, ...COEFS],
   halfPlan: [LIST, LIST, MEDIUM, ...COEFS],
   cell: [ENTRY, ENTRY, VALS, VALUE],
+  findEntries: [['a text', (x) => typeof x === 'string']],
 };
 
 const ORDINAL = ['first', 'second', 'third', 'fourth', 'fifth'];

@@ -17,7 +17,7 @@ export function termsText(A, B) {
 
 // An E° to the millivolt as the page shows it. toFixed rounds the exact
 // value the double holds, so a stored 0.5355 (held just below it) is 535.
-const mvOf = (v) => Math.round(Number(v.toFixed(3)) * 1000);
+export const mvOf = (v) => Math.round(Number(v.toFixed(3)) * 1000);
 
 // An ion taking electrons to give its element alone, as a metal plates out
 // (for hydrogen, the hydrogen electrode): the ion and the element, or null.
@@ -29,8 +29,9 @@ function coupleIn([ion, e, ...more], [metal, ...others]) {
 
 // An entry: its key (the row of SRP), text and E° (volts and shown
 // millivolts), species, the terms with the coefficients its text writes,
-// the electrons it takes, its couple, and the equation written as markup
-// and as plain text.
+// the electrons it takes, its couple, the equation written as markup and
+// as plain text, and the symbols of the elements it holds, in the order
+// they first appear.
 function entry([e, v], k) {
   const { L, R } = parseEquation(e);
   const cf = coefs(e);
@@ -39,10 +40,11 @@ function entry([e, v], k) {
   };
   const el = terms.L.find(([sp]) => sp.e);
   const couple = coupleIn(L, R);
-  [L, R, terms, terms.L, terms.R, ...terms.L, ...terms.R, couple].forEach(Object.freeze);
+  const els = [...new Set([...L, ...R].flatMap((sp) => Object.keys(sp.counts)))];
+  [L, R, terms, terms.L, terms.R, ...terms.L, ...terms.R, couple, els].forEach(Object.freeze);
   const [html, text] = [hh, termsText].map((write) => write(terms.L, terms.R));
   return Object.freeze({
-    k, e, v, mv: mvOf(v), L, R, n: el ? el[1] : 0, terms, couple, html, text,
+    k, e, v, mv: mvOf(v), L, R, n: el ? el[1] : 0, terms, couple, html, text, els,
   });
 }
 

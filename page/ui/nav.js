@@ -12,6 +12,9 @@ export function openTab(key) {
     const on = t.dataset.tab === key;
     t.classList.toggle('on', on);
     t.setAttribute('aria-selected', String(on));
+    // The tab list is one stop for the Tab key, at the open tab; the arrow
+    // keys move along it.
+    t.tabIndex = on ? 0 : -1;
     // Until the first frame lays the header out, fitTabs does this.
     if (on && laidOut) showTab(t);
   }

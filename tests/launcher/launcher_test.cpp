@@ -19,6 +19,7 @@
 #include <fstream>
 #include <functional>
 #include <map>
+#include <optional>
 #include <set>
 #include <sstream>
 #include <string>
@@ -519,5 +520,78 @@ TEST_F(SizeLimit, SignalIgnoredOlderPageKept) { cut_short(SIG_IGN, false); }
 
 // Left at its default, the signal would end the launcher mid-write.
 TEST_F(SizeLimit, SignalAtDefaultOlderPagesKept) { cut_short(SIG_DFL, true); }
+
+// Neither write can succeed under the limit. What stands at the cache path
+// decides what the opener gets: this very page, byte for byte, is opened
+// where it stands; anything else, even a page that differs by one byte, is
+// left alone and the opener gets the path in the temporary directory, where
+// no page stands, as when nothing stood there at all.
+class NothingWritten : public Launcher {
+ protected:
+  enum Opened { kAtCache, kInTemp };
+
+  void standing(const std::optional<std::string>& at_cache, Opened opened) {
+    const fs::path cached = expand(kCached, root.string());
+    if (at_cache) write_file(cached, *at_cache, 0644);
+    constexpr rlim_t kLimit = 4096;
+    ASSERT_GT(page.size(), 2 * kLimit);
+    const std::set<fs::path> before = listing();
+
+    const Result r = run({"", with({}), "work", {}, "", kCached, kCached}, [] {
+      signal(SIGXFSZ, SIG_IGN);
+      const struct rlimit limit = {kLimit, kLimit};
+      setrlimit(RLIMIT_FSIZE, &limit);
+    });
+    settle();
+
+    EXPECT_EQ(r.status, 0);
+    EXPECT_EQ(r.out + r.err, "");
+    // The folders made on the way are all that is added; nothing goes.
+    const std::set<fs::path> after = listing();
+    for (const fs::path& p : before) EXPECT_TRUE(after.count(p)) << p << " removed";
+    for (const fs::path& p : after) {
+      if (!before.count(p)) EXPECT_TRUE(fs::is_directory(root / p)) << p << " left behind";
+    }
+    // Compared, not printed: a failure shows sizes instead of the page.
+    if (at_cache) {
+      const std::string now = read_file(cached);
+      EXPECT_TRUE(now == *at_cache) << "the file at the cache path changed: " << now.size()
+                                    << " bytes, " << at_cache->size() << " before";
+    }
+    const fs::path handed = opened == kAtCache ? cached : root / "tmp" / kPage;
+    const std::vector<Call> made = calls();
+    ASSERT_EQ(made.size(), 1u);
+    EXPECT_EQ(made[0].args, std::vector<std::string>{handed.string()});
+  }
+
+  // The page with one byte changed, `from_end` bytes before its end.
+  std::string altered(std::size_t from_end) const {
+    std::string p = page;
+    p[p.size() - 1 - from_end] ^= 0x20;
+    return p;
+  }
+};
+
+TEST_F(NothingWritten, ThePageAtTheCachePathOpens) { standing(page, kAtCache); }
+
+TEST_F(NothingWritten, NoPageAtTheCachePath) { standing(std::nullopt, kInTemp); }
+
+TEST_F(NothingWritten, AnEmptyFile) { standing("", kInTemp); }
+
+// What a write in place leaves when it is cut short.
+TEST_F(NothingWritten, ThePageCutShort) { standing(page.substr(0, 8192), kInTemp); }
+
+TEST_F(NothingWritten, ThePageLessItsLastByte) {
+  standing(page.substr(0, page.size() - 1), kInTemp);
+}
+
+TEST_F(NothingWritten, ThePageAndMore) { standing(page + page, kInTemp); }
+
+TEST_F(NothingWritten, OneByteChangedAtTheEnd) { standing(altered(0), kInTemp); }
+
+// Past the first block read, so the comparison goes on through the file.
+TEST_F(NothingWritten, OneByteChangedInTheMiddle) {
+  standing(altered(page.size() / 2), kInTemp);
+}
 
 }  // namespace

@@ -129,7 +129,7 @@ const uses = [
     name: 'a filter that matches nothing',
     hash: '#srp',
     act: async (page) => {
-      await page.getByLabel('Filter').fill('Cu²⁺');
+      await page.getByLabel('Filter').fill('Zn → Zn²⁺');
       assert.equal(await page.locator('#srpT tr').count(), 1);
     },
   },

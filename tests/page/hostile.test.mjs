@@ -42,12 +42,16 @@ async function snapshot(page, { openTabs = true } = {}) {
     for (const t of root.querySelectorAll('.tab')) {
       t.classList.remove('on');
       t.removeAttribute('aria-selected');
+      t.removeAttribute('tabindex');
     }
     for (const p of root.querySelectorAll('.pane')) p.removeAttribute('hidden');
     return {
       html: root.outerHTML,
       elements: document.getElementsByTagName('*').length,
       on: [...document.querySelectorAll('.tab.on')].map((t) => t.dataset.tab),
+      // The tab that Tab reaches.
+      stops: [...document.querySelectorAll('.tab')].filter((t) => t.tabIndex === 0)
+        .map((t) => t.dataset.tab),
       shown: [...document.querySelectorAll('.pane')].filter((p) => !p.hidden).map((p) => p.id),
     };
   });
@@ -56,7 +60,7 @@ async function snapshot(page, { openTabs = true } = {}) {
 // Two snapshots agree; a differing document is shown around its first
 // difference rather than whole.
 function same(a, b, what) {
-  assert.deepEqual([a.on, a.shown, a.elements], [b.on, b.shown, b.elements], what);
+  assert.deepEqual([a.on, a.stops, a.shown, a.elements], [b.on, b.stops, b.shown, b.elements], what);
   same.html(a.html, b.html, what);
 }
 same.html = (x, y, what) => {
@@ -135,7 +139,7 @@ describe('the fragment at load', () => {
       const want = await plain();
       await withPage('#' + c.frag, async (page) => {
         const got = await snapshot(page);
-        assert.deepEqual([got.on, got.shown], [[c.key], ['pane-' + c.key]]);
+        assert.deepEqual([got.on, got.stops, got.shown], [[c.key], [c.key], ['pane-' + c.key]]);
         same.html(got.html, want.html, 'opened at the fragment');
       });
     });
@@ -162,7 +166,7 @@ describe('the fragment changed after load', () => {
       for (const c of OPENS) {
         await setHash(page, c.frag);
         const got = await snapshot(page);
-        assert.deepEqual([got.on, got.shown], [[c.key], ['pane-' + c.key]]);
+        assert.deepEqual([got.on, got.stops, got.shown], [[c.key], [c.key], ['pane-' + c.key]]);
         same.html(got.html, before.html, `after #${c.frag}`);
         // A payload straight after leaves that tab open.
         await setHash(page, PAYLOADS[0]);
@@ -201,9 +205,9 @@ async function table(page) {
   }, ALLOWED);
 }
 
-const NONE_TEXT = 'No half-reaction matches this filter. Type part of a formula as plain text, '
-  + 'such as Cu, Fe3+, MnO4 or OH-: digits on the line, charges as 2+ or - (Cu2+ or Cu^2+), '
-  + 'the electron as e- and the arrow as ->.';
+const NONE_TEXT = 'No half-reaction matches this filter. Type part of a half-reaction, '
+  + 'such as Fe³⁺, Fe3+ or Cu2+ -> Cu (every row is a reduction), the name of an element, '
+  + 'such as iron, or an E°, such as −0.76.';
 const HEAD = '<tr><th>Half-reaction (reduction)</th><th>E° / V</th></tr>';
 
 // rows: how many half-reactions hold the text literally (carets aside). As a

@@ -17,6 +17,17 @@ async function tabTo(page, sel, { back = false, max = 40 } = {}) {
   assert.fail(`${sel} is not reached with ${back ? 'Shift+Tab' : 'Tab'}`);
 }
 
+// Tab to the tab list, then the arrow keys along it to the tab `key`,
+// which they open.
+async function openByKeys(page, key) {
+  await tabTo(page, '.tab.on');
+  for (let i = 0; i < 7 && await focused(page) !== key; i++) {
+    await page.keyboard.press('ArrowRight');
+  }
+  assert.equal(await focused(page), key);
+  assert.deepEqual(await openPane(page), ['pane-' + key]);
+}
+
 const openPane = (page) => page.evaluate(() =>
   [...document.querySelectorAll('.pane')].filter((p) => !p.hidden).map((p) => p.id));
 const focused = (page) => page.evaluate(() => document.activeElement.dataset.tab || document.activeElement.id || '');
@@ -37,15 +48,50 @@ describe('tabs', () => {
       assert.match(await page.locator('#quizBody').innerText(), /Question 1 of 10/);
     }));
 
+  // The whole list is one stop for Tab, at the open tab: from the top of
+  // the page Tab reaches it first, the next Tab leaves the list for the
+  // Download button, and Shift+Tab comes back to it, wherever the arrow
+  // keys have moved it.
+  for (const [hash, on, moves] of [
+    ['', 'series', [['ArrowRight', 'predict'], ['End', 'quiz']]],
+    ['#srp', 'srp', [['ArrowLeft', 'predict'], ['Home', 'series']]],
+    ['#quiz', 'quiz', [['ArrowRight', 'series']]],
+  ]) {
+    test(`one Tab stop for the tab list, opened at ${hash || 'the start'}`, () =>
+      withPage({ hash }, async (page) => {
+        const stops = () => page.evaluate(() => [...document.querySelectorAll('[role=tab]')]
+          .filter((t) => t.tabIndex >= 0).map((t) => t.dataset.tab));
+        assert.deepEqual(await stops(), [on]);
+        await page.keyboard.press('Tab');
+        assert.equal(await focused(page), on, 'the first Tab');
+        await page.keyboard.press('Tab');
+        assert.equal(await focused(page), 'dlBtn', 'the next Tab leaves the tab list');
+        for (const [key, tab] of moves) {
+          await page.keyboard.press('Shift+Tab');
+          assert.equal(await focused(page), (await stops())[0]);
+          await page.keyboard.press(key);
+          assert.equal(await focused(page), tab, `focus after ${key}`);
+          assert.deepEqual(await openPane(page), ['pane-' + tab], `pane after ${key}`);
+          assert.deepEqual(await stops(), [tab], `the one stop after ${key}`);
+          await page.keyboard.press('Tab');
+          assert.equal(await focused(page), 'dlBtn', `Tab after ${key}`);
+        }
+        await page.keyboard.press('Shift+Tab');
+        assert.equal(await focused(page), moves.at(-1)[1], 'Shift+Tab back to the open tab');
+      }));
+  }
+
+  // A tab focused without opening it (a click held, a screen reader's
+  // cursor) opens on either key.
   for (const key of ['Enter', 'Space']) {
-    test(`${key} on a tab reached with Tab opens it`, () =>
+    test(`${key} on a focused tab opens it`, () =>
       withPage({}, async (page) => {
-        await tabTo(page, '[data-tab=cell]');
+        await page.getByRole('tab', { name: 'Cell calculator' }).focus();
         assert.deepEqual(await openPane(page), ['pane-series'], 'focus alone opens nothing');
         await page.keyboard.press(key);
         assert.deepEqual(await openPane(page), ['pane-cell']);
         assert.equal(await page.evaluate(() => location.hash), '#cell');
-        await tabTo(page, '[data-tab=predict]', { back: true });
+        await page.getByRole('tab', { name: 'Will it react?' }).focus();
         await page.keyboard.press(key);
         assert.deepEqual(await openPane(page), ['pane-predict']);
       }));
@@ -97,8 +143,7 @@ test('the filter is typed into from the keyboard', () =>
 
 test('a whole quiz is answered with Enter and Space, then dealt again', () =>
   withPage({}, async (page) => {
-    await tabTo(page, '[data-tab=quiz]');
-    await page.keyboard.press('Enter');
+    await openByKeys(page, 'quiz');
     for (let q = 1; q <= 10; q++) {
       assert.match(await page.locator('#quizBody .muted').first().innerText(), new RegExp(`Question ${q} of 10`));
       await tabTo(page, '.qo:enabled');
@@ -171,6 +216,7 @@ async function outlines(page) {
     }
     return {
       name: el.dataset.tab || el.id || el.className || el.tagName,
+      tab: el.getAttribute('role') === 'tab',
       visible: el.matches(':focus-visible'),
       style: cs.outlineStyle,
       width: parseFloat(cs.outlineWidth),
@@ -189,14 +235,17 @@ describe('focus outline', () => {
             await tabTo(page, '#dlBtn');
             await page.keyboard.press('Enter');
           } else {
-            await tabTo(page, `[data-tab=${key}]`);
-            await page.keyboard.press('Enter');
+            await openByKeys(page, key);
+            const o = await outlines(page);
+            seen.add(o.name);
+            assert.equal(o.visible, true, `${o.name} matches :focus-visible`);
+            assert.deepEqual(o.cut, [], `${o.name} outline is cut off`);
           }
-          // Forward through the whole page until focus wraps to the first tab.
+          // Forward through the whole page until focus wraps to the tabs.
           for (let i = 0; i < 40; i++) {
             await page.keyboard.press('Tab');
             const o = await outlines(page);
-            if (o.name === 'BODY' || o.name === 'series') break;
+            if (o.name === 'BODY' || o.tab) break;
             seen.add(o.name);
             assert.equal(o.visible, true, `${o.name} matches :focus-visible`);
             assert.notEqual(o.style, 'none', `${o.name} has an outline`);
@@ -210,7 +259,7 @@ describe('focus outline', () => {
           const o = await outlines(page);
           if (o.name === 'BODY') break;
           assert.deepEqual(o.cut, [], `${o.name} outline is cut off going backwards`);
-          if (o.name === 'series') break;
+          if (o.tab) break;
         }
         for (const name of ['predict', 'quiz', 'dlBtn', 'dlOffline', 'pm', 'ps', 'tq', 'cat', 'ano', 'quizNew', 'qo']) {
           assert.ok(seen.has(name), `${name} was reached`);

@@ -20,7 +20,10 @@ describe('the Download menu from the keyboard', () => {
     { name: 'Tab to the item keeps it open', keys: ['Tab'], open: true, at: 'dlOffline' },
     { name: 'Tab from the item to the filter box below it', keys: ['Tab', 'Tab'], open: false, at: 'tq' },
     { name: 'Shift+Tab from the item to its button', keys: ['Tab', 'Shift+Tab'], open: true, at: 'dlBtn' },
-    { name: 'Shift+Tab from the button to the tabs', keys: ['Shift+Tab'], open: false, at: 'tab-quiz' },
+    {
+      name: 'Shift+Tab from the button to the open tab', keys: ['Shift+Tab'], open: false,
+      at: 'tab-srp',
+    },
   ];
   for (const width of [1280, 390]) {
     for (const c of CASES) {
@@ -68,15 +71,17 @@ describe('the Download menu from the keyboard', () => {
   }));
 });
 
-const NONE = 'No half-reaction matches this filter. Type part of a formula as plain text, '
-  + 'such as Cu, Fe3+, MnO4 or OH-: digits on the line, charges as 2+ or - (Cu2+ or Cu^2+), '
-  + 'the electron as e- and the arrow as ->.';
+const NONE = 'No half-reaction matches this filter. Type part of a half-reaction, such as Fe³⁺, '
+  + 'Fe3+ or Cu2+ -> Cu (every row is a reduction), the name of an element, such as iron, '
+  + 'or an E°, such as −0.76.';
 
 describe('a filter that matches nothing', () => {
   const FILTERS = [
-    { q: 'Cu²⁺', rows: 0 },
-    { q: 'Cl−', rows: 0 },
+    { q: 'Cu²⁺', rows: 2 },
+    { q: 'Cl−', rows: 3 },
     { q: 'Zn → Zn²⁺', rows: 0 },
+    { q: 'Cu -> Cu2+', rows: 0 },
+    { q: '+0.343', rows: 0 },
     { q: 'xyz', rows: 0 },
     { q: 'Cu2+', rows: 2 },
     { q: '   ', rows: 54 },

@@ -28,6 +28,9 @@ async function shown(page) {
 
 const all = Array.from({ length: 54 }, (_, k) => k);
 const HEAD = ['Half-reaction (reduction)', 'E° / V'];
+const NONE = 'No half-reaction matches this filter. Type part of a half-reaction, such as Fe³⁺, '
+  + 'Fe3+ or Cu2+ -> Cu (every row is a reduction), the name of an element, such as iron, '
+  + 'or an E°, such as −0.76.';
 
 const filters = [
   { q: '', ks: all },
@@ -43,9 +46,9 @@ const filters = [
   { q: '->', ks: all },
   { q: '^', ks: all },
   { q: '+ e-', ks: [16, 18, 22, 26, 28, 39, 48, 52, 53] },
-  { q: '→', ks: [] },
-  { q: 'Cu²⁺', ks: [] },
-  { q: 'Cl−', ks: [] },
+  { q: '→', ks: all },
+  { q: 'Cu²⁺', ks: [24, 28] },
+  { q: 'Cl−', ks: [8, 25, 26] },
   { q: 'Fe^3+ + 3e', ks: [32] },
 ];
 
@@ -59,6 +62,59 @@ for (const f of filters) {
     assert.deepEqual(got.head, HEAD);
     assert.deepEqual(got.ks, f.ks);
   }));
+}
+
+// What a learner types, and the rows it must show and no others, each read
+// off the table as its half-reaction and its E°. A function stands for the
+// rows whose half-reaction shows the text.
+const FE3 = [['Fe³⁺ + e⁻ → Fe²⁺', '+0.771'], ['Fe³⁺ + 3e⁻ → Fe', '−0.037']];
+const CU2_CU = [['Cu²⁺ + 2e⁻ → Cu', '+0.342']];
+const ZN = [['Zn²⁺ + 2e⁻ → Zn', '−0.762']];
+const showing = (text) => (half) => half.includes(text);
+const typed = [
+  { q: 'Fe3+', rows: FE3 },
+  { q: 'Fe³⁺', rows: FE3 },
+  { q: 'fe 3+', rows: FE3 },
+  { q: 'Fe+3', rows: FE3 },
+  { q: 'H⁺', rows: showing('H⁺') },
+  { q: '→ H₂', rows: showing('→ H₂') },
+  { q: '2Cl⁻', rows: showing('2Cl⁻') },
+  { q: 'Cu2+ -> Cu', rows: CU2_CU },
+  { q: 'Cu²⁺ + 2e⁻ → Cu', rows: CU2_CU },
+  { q: 'Cu -> Cu2+', rows: [] },
+  { q: 'iron', rows: [...FE3, ['Fe²⁺ + 2e⁻ → Fe', '−0.447']] },
+  { q: 'copper', rows: [['Cu⁺ + e⁻ → Cu', '+0.521'], ...CU2_CU, ['Cu²⁺ + e⁻ → Cu⁺', '+0.153']] },
+  { q: 'chlorine', rows: [
+    ['Cl₂ + 2e⁻ → 2Cl⁻', '+1.358'], ['Hg₂Cl₂ + 2e⁻ → 2Hg + 2Cl⁻', '+0.268'],
+    ['AgCl + e⁻ → Ag + Cl⁻', '+0.222'],
+  ] },
+  { q: 'ron', rows: [] },
+  { q: '+0.34', rows: CU2_CU },
+  { q: '0.34', rows: CU2_CU },
+  { q: '−0.34', rows: [] },
+  { q: '-0.76', rows: ZN },
+  { q: '−0.76', rows: ZN },
+  { q: '+0.76', rows: [] },
+  { q: '1.36', rows: [['Cl₂ + 2e⁻ → 2Cl⁻', '+1.358']] },
+];
+
+for (const t of typed) {
+  const many = Array.isArray(t.rows) ? t.rows.length : 'its';
+  test(`typed "${t.q}", the table shows ${many} rows`, () =>
+    onPane(async (page) => {
+      const rows = async () => {
+        const [halves, values] = await Promise.all(['first-child', 'nth-of-type(2)']
+          .map((at) => readAll(page.locator(`#srpT td:${at}`))));
+        return halves.map((h, i) => [h, values[i]]);
+      };
+      await filterBox(page).fill('');
+      const every = await rows();
+      const want = Array.isArray(t.rows) ? t.rows : every.filter(([h]) => t.rows(h));
+      assert.ok(want.length < every.length, 'the filter leaves some rows out');
+      await filterBox(page).fill(t.q);
+      assert.deepEqual(await rows(), want);
+      assert.equal((await readAll(page.locator('#srpNone')))[0], want.length ? '' : NONE);
+    }));
 }
 
 test('filtering follows each key typed', () => onPane(async (page) => {

@@ -52,8 +52,9 @@ bool write_new(const std::wstring& path, const std::string& bytes) {
 // Copies the whole file into copy-<process id>.html beside this program. It
 // shares reading and writing but not deleting, as browsers open the files
 // they show: a writer may empty the file under it, and nothing may be
-// renamed over it while it reads. Gives what went wrong, or "ok".
-std::wstring copy_page(const wchar_t* page) {
+// renamed over it while it reads. Gives what went wrong, or "ok", and
+// counts the bytes read in `read`.
+std::wstring copy_page(const wchar_t* page, std::size_t& read) {
   const HANDLE file = CreateFileW(page, GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr,
                                   OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
   if (file == INVALID_HANDLE_VALUE) return L"open failed " + std::to_wstring(GetLastError());
@@ -70,6 +71,7 @@ std::wstring copy_page(const wchar_t* page) {
     Sleep(20);
   }
   CloseHandle(file);
+  read = bytes.size();
   const std::wstring copy =
       own_folder() + L"copy-" + std::to_wstring(GetCurrentProcessId()) + L".html";
   return write_new(copy, bytes) ? L"ok" : L"write failed";
@@ -80,9 +82,11 @@ std::wstring copy_page(const wchar_t* page) {
 int wmain() {
   int argc = 0;
   wchar_t** argv = CommandLineToArgvW(GetCommandLineW(), &argc);
-  const std::wstring copied = argc >= 3 ? copy_page(argv[2]) : L"nothing handed";
+  std::size_t read = 0;
+  const std::wstring copied = argc >= 3 ? copy_page(argv[2], read) : L"nothing handed";
   std::wstring out = L"cmdline=" + std::wstring(GetCommandLineW()) + L"\n";
   out += L"copy=" + copied + L"\n";
+  out += L"read=" + std::to_wstring(read) + L"\n";
   out += L"argc=" + std::to_wstring(argc) + L"\n";
   for (int i = 0; i < argc; ++i) out += L"argv" + std::to_wstring(i) + L"=" + argv[i] + L"\n";
   LocalFree(argv);

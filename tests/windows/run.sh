@@ -51,12 +51,15 @@ bat() {
 
 # Sets the folders of one scenario up. PATH, LocalAppData ("-" unsets it)
 # and the current folder are given relative to the scenario's folder.
-# With LAUNCHES=n, n launchers are started together (see together.cpp).
-#   [LAUNCHES=n] scenario NAME LOCALAPPDATA PATH CWD [ARGS...]
+# With LAUNCHES=n, n launchers are started together (see together.cpp);
+# with FSIZE=n, Wine runs them with files limited to n blocks of 512 bytes
+# and SIGXFSZ ignored, so that a longer write fails instead of killing it.
+#   [LAUNCHES=n] [FSIZE=n] scenario NAME LOCALAPPDATA PATH CWD [ARGS...]
 scenario() {
   local name=$1 local=$2 path=$3 cwd=$4; shift 4
   local d=$work/$name
   mkdir -p "$d/bin" "$d/tmp" "$d/empty" "$d/cwd"
+  [ -z "${FSIZE:-}" ] || echo "$FSIZE" >"$d/fsize"
   cp "$fake" "$d/bin/rundll32.exe"
   local dirs=() p
   IFS=';' read -ra parts <<<"$path"
@@ -84,8 +87,20 @@ run_all() {
   for d in "$work"/*/; do
     d=${d%/}
     find "$d" -type f | sort >"$d/before.list"
-    WINEDLLOVERRIDES="mscoree,mshtml=;rundll32.exe=n" \
-      timeout 60 wine cmd /c "$(win "$d/run.bat")" >"$d/wine.log" 2>&1 </dev/null
+    if [ -f "$d/fsize" ]; then
+      # The limit is for the launcher, not for the server of the prefix:
+      # one is started without it first, for the limited processes to join.
+      wineserver -p5 >/dev/null 2>&1
+      (
+        trap '' XFSZ
+        ulimit -f "$(cat "$d/fsize")"
+        WINEDLLOVERRIDES="mscoree,mshtml=;rundll32.exe=n" \
+          exec timeout 60 wine cmd /c "$(win "$d/run.bat")" >"$d/wine.log" 2>&1 </dev/null
+      )
+    else
+      WINEDLLOVERRIDES="mscoree,mshtml=;rundll32.exe=n" \
+        timeout 60 wine cmd /c "$(win "$d/run.bat")" >"$d/wine.log" 2>&1 </dev/null
+    fi
     echo $? >"$d/status"
   done
   # The launcher never waits for its child; wait here until every process
@@ -179,6 +194,16 @@ scenario same-file-in-cwd 'local' '/bin' bin
 # Relative entries name folders below the current one: never searched.
 scenario relative-entries-skipped 'local' '.;bin;.\bin' .
 scenario arguments-ignored 'local' '/bin' cwd --help '"C:\other place\x.html"' /quiet
+# Files limited to 4 KiB, so that neither the page in its folder nor the one
+# in the temporary directory can be written. The page carried, left whole in
+# the cache folder, is opened there; a part of it or nothing is not, and the
+# opener is handed the path in the temporary directory as before.
+for standing in page part none; do
+  FSIZE=8 scenario "nothing-written-$standing" 'local' '/bin' cwd
+  mkdir -p "$work/nothing-written-$standing/local/Tarvolen/ActivitySeries"
+done
+cp "$page" "$work/nothing-written-page/local/$in_folders"
+head -c 8192 "$page" >"$work/nothing-written-part/local/$in_folders"
 # Launchers started together, each opener reading the page at once.
 together=16
 LAUNCHES=$together scenario together 'local' '/bin' cwd
@@ -198,6 +223,43 @@ expect different-bat-in-cwd "local/$in_folders" no
 expect same-file-in-cwd "local/$in_folders" yes
 expect relative-entries-skipped "local/$in_folders" no
 expect arguments-ignored "local/$in_folders" yes
+
+open_failed() { [[ "$1" == 'open failed '* ]]; }
+
+# expect_unwritten NAME HANDED [STANDING]: nothing was written or removed
+# (what the limited fake leaves aside), the opener was started once with
+# HANDED and read what stands there, and STANDING, a copy of what stood at
+# the cache path, is still there unchanged.
+expect_unwritten() {
+  local name=$1 handed=$2 standing=${3:-} d=$work/$1
+  check "$name" "exit status 0 (got $(cat "$d/status"))" [ "$(cat "$d/status")" = 0 ]
+  local now
+  now=$(find "$d" -type f | sort | grep -v -e '/bin/started-[0-9]*\.txt$' \
+    -e '/bin/copy-[0-9]*\.html$' -e '/wine\.log$' -e '/status$' -e '/before\.list$')
+  check "$name" "no file written or removed" \
+    [ "$now" = "$(grep -v '/before\.list$' "$d/before.list")" ]
+  [ -z "$standing" ] ||
+    check "$name" "the file at the cache path is unchanged" \
+      cmp -s "$standing" "$d/local/$in_folders"
+  local recs
+  mapfile -t recs < <(records "$name")
+  check "$name" "started once (got ${#recs[@]})" [ "${#recs[@]}" = 1 ]
+  [ "${#recs[@]}" = 1 ] || return
+  local r=${recs[0]}
+  check "$name" "handed $handed ($(field "$r" argv2))" \
+    [ "$(field "$r" argv2)" = "$(win "$d/$handed")" ]
+  if [ -f "$d/$handed" ]; then
+    check "$name" "the opener read the whole page ($(field "$r" read) bytes)" \
+      [ "$(field "$r" read)" = "$(stat -c %s "$page")" ]
+  else
+    check "$name" "nothing to read ($(field "$r" copy))" open_failed "$(field "$r" copy)"
+  fi
+}
+part=$work/part.html
+head -c 8192 "$page" >"$part"
+expect_unwritten nothing-written-page "local/$in_folders" "$page"
+expect_unwritten nothing-written-part tmp/TVE_Activity_Series.html "$part"
+expect_unwritten nothing-written-none tmp/TVE_Activity_Series.html
 
 # Every opener read the whole page. A launcher whose rename was refused,
 # because an opener held the page open, and that could not write in place
