@@ -20,6 +20,7 @@ import { redoxSites } from './redox.js';
 import { checkHalf, halfPlan, halfReaction, mediumOf } from './single.js';
 import { catalogue } from './catalogue.js';
 import { cell } from './cell.js';
+import { predict } from './predict.js';
 
 export const BAL = checked({
   parseEquation, parseSpecies, balance, eqHTML, atomTable, oxNums, fmtON,
@@ -30,4 +31,5 @@ export const BAL = checked({
   splitIons, oxSites, netIonic, redoxSites, fromNet,
   mediumOf, halfReaction, checkHalf, halfPlan,
   catalogue, cell,
+  predict,
 });

@@ -22,7 +22,7 @@ describe('catalogue', () => {
   // [text, shown millivolts, electrons, terms as written, couple (ion, metal) or null]
   const rows = [
     ['Cu^2+ + 2e^- -> Cu', 342, 2, 'Cu²⁺ + 2e⁻ → Cu', ['Cu^2+', 'Cu']],
-    ['I2 + 2e^- -> 2I^-', 535, 2, 'I₂ + 2e⁻ → 2I⁻', null],
+    ['I2 + 2e^- -> 2I^-', 536, 2, 'I₂ + 2e⁻ → 2I⁻', null],
     ['Ag^+ + e^- -> Ag', 800, 1, 'Ag⁺ + e⁻ → Ag', ['Ag^+', 'Ag']],
     ['Hg2^2+ + 2e^- -> 2Hg', 797, 2, 'Hg₂²⁺ + 2e⁻ → 2Hg', ['Hg2^2+', 'Hg']],
     ['2H^+ + 2e^- -> H2', 0, 2, '2H⁺ + 2e⁻ → H₂', ['H^+', 'H2']],
