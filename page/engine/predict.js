@@ -129,7 +129,8 @@ function precipitate(ion) {
 //     solution's cation;
 //   sight: for the metal set free, 'coat' (on the metal), 'amalgam'
 //     (mercury dissolving the metal), 'droplets' (mercury that does not),
-//     'dissolves' (in liquid mercury) or 'on mercury'; deposit: how it looks; notes: the keys of the notes that apply.
+//     'dissolves' (in liquid mercury) or 'on mercury'; deposit: how it looks;
+//   notes: the keys of the notes that apply.
 export function predict(m, s) {
   const mr = rungOf(m);
   const sr = rungOf(s);

@@ -32,7 +32,8 @@ function cell() {
   const r = B.cell(c, a);
   const es = mvText(r.e0);
   const ok = r.verdict === 'forward';
-  const res = r.conc ? '<span>a concentration cell: the same half-reaction at both electrodes</span>'
+  const res = r.conc
+    ? '<span>a concentration cell: the same half-reaction at both electrodes</span>'
     : verdictHTML(r.verdict, '', ' (or it needs electrolysis)');
   const k = r.conc ? 'K = e<sup>nFE°/RT</sup> = e<sup>0</sup> = <b>1</b> at any temperature'
     : `K = e<sup>nFE°/RT</sup> ≈ <b>${powText(r.lgK)}</b> at 25 °C`;

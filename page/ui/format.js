@@ -40,8 +40,8 @@ export function dgHTML({ n, mv, dG }, o, attrs = '') {
 // A number's text as JavaScript writes it (1.5e-7), with the power of ten
 // as the page writes it (1.5 × 10<sup>−7</sup>) and the typographic minus.
 export function expText(t) {
-  return t.replace(/e([+-]?)(\d+)$/, (_, sg, d) => ` × 10<sup>${sg === '-' ? '−' : ''}${d}</sup>`)
-    .replace('-', '−');
+  const pow = (_, sg, d) => ` × 10<sup>${sg === '-' ? '−' : ''}${d}</sup>`;
+  return t.replace(/e([+-]?)(\d+)$/, pow).replace('-', '−');
 }
 
 // A quantity known by its base-10 logarithm, as K and Q are written: three

@@ -40,7 +40,8 @@ function head(r, other) {
         : ` The ${f(r.couples.metal.couple.ion)} ions it gives join those already there.`;
     return `<div class="res">Yes — ${m} reacts with the water</div>`
       + `<p>${m} reacts with cold water, so in a solution of ${f(ion)} it reacts with the water,`
-      + ` giving ${f(r.couples.metal.couple.ion)} ions, hydroxide ions and hydrogen gas.${order}</p>`;
+      + ` giving ${f(r.couples.metal.couple.ion)} ions, hydroxide ions and hydrogen gas.`
+      + `${order}</p>`;
   }
   if (!r.disagree) {
     return r.reacts
