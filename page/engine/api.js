@@ -21,6 +21,7 @@ import { checkHalf, halfPlan, halfReaction, mediumOf } from './single.js';
 import { catalogue } from './catalogue.js';
 import { cell } from './cell.js';
 import { findEntries } from './lookup.js';
+import { predict } from './predict.js';
 
 export const BAL = checked({
   parseEquation, parseSpecies, balance, eqHTML, atomTable, oxNums, fmtON,
@@ -31,4 +32,5 @@ export const BAL = checked({
   splitIons, oxSites, netIonic, redoxSites, fromNet,
   mediumOf, halfReaction, checkHalf, halfPlan,
   catalogue, cell, findEntries,
+  predict,
 });

@@ -4,6 +4,7 @@
 // checks its own text.
 
 import { catalogue } from './catalogue.js';
+import { ACT } from '../data/tables.js';
 
 const isSpecies = (x) => x !== null && typeof x === 'object' && typeof x.f === 'string'
   && x.counts !== null && typeof x.counts === 'object'
@@ -45,6 +46,11 @@ const ENTRY = ['an entry of the catalogue, as catalogue gives it', (x) => catalo
 const VALS = ['nothing or a list of log10 amounts, { pH } or nothing',
   (x) => x == null || (Array.isArray(x) && x.every((v) => v == null || isNum(v) || isNum(v.pH)))];
 
+const RUNG = ['the symbol of a rung of the activity series',
+  (x) => ACT.some((r) => r.s === x)];
+const METAL = ['the symbol of a metal of the activity series',
+  (x) => x !== 'H2' && RUNG[1](x)];
+
 const ARGS = {
   balance: [LIST, LIST],
   eqHTML: [LIST, LIST, ...COEFS, ANY],
@@ -77,6 +83,7 @@ const ARGS = {
   halfPlan: [LIST, LIST, MEDIUM, ...COEFS],
   cell: [ENTRY, ENTRY, VALS, VALUE],
   findEntries: [['a text', (x) => typeof x === 'string']],
+  predict: [METAL, RUNG],
 };
 
 const ORDINAL = ['first', 'second', 'third', 'fourth', 'fifth'];

@@ -15,9 +15,17 @@ export function termsText(A, B) {
   return `${side(A)} → ${side(B)}`;
 }
 
-// An E° to the millivolt as the page shows it. toFixed rounds the exact
-// value the double holds, so a stored 0.5355 (held just below it) is 535.
-export const mvOf = (v) => Math.round(Number(v.toFixed(3)) * 1000);
+// An E° to the millivolt as the page shows it: its decimal text rounded,
+// half away from zero, in BigInt. The double of 0.5355 lies just below it,
+// so rounding the double would give 535; the shortest text that reads back
+// as that double is the decimal SRP was written with, and gives 536.
+export function mvOf(v) {
+  const m = /^(-?)(\d+)(?:\.(\d+))?$/.exec(String(v));
+  if (!m) return Math.round(v * 1000);
+  const frac = (m[3] ?? '').padEnd(4, '0');
+  const units = BigInt(m[2] + frac.slice(0, 3)) + (frac[3] >= '5' ? 1n : 0n);
+  return Number(m[1] ? -units : units);
+}
 
 // An ion taking electrons to give its element alone, as a metal plates out
 // (for hydrogen, the hydrogen electrode): the ion and the element, or null.

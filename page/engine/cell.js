@@ -28,7 +28,7 @@ const isWater = (sp) => spKey(sp) === WATER;
 
 // An amount (mol/L or bar) from its logarithm: at least two significant
 // digits, three when the third is not zero; powers of ten outside 0.01 to
-// 1000, in superscripts or, for a field to type in, as ×10^e.
+// 1000, as 1.0 × 10⁻³ or, for a field to type in, as 1.0×10^-3.
 function amountText(lg, plain) {
   const trim = (p) => {
     if (!p.includes('.')) return p;
@@ -48,7 +48,7 @@ function amountText(lg, plain) {
     mt = '1.00';
   }
   const sup = () => (e < 0 ? '⁻' : '') + [...String(Math.abs(e))].map((x) => SUP[x]).join('');
-  return trim(mt) + (plain ? `×10^${e}` : `×10${sup()}`);
+  return trim(mt) + (plain ? `×10^${e}` : ` × 10${sup()}`);
 }
 
 // One electrode in line notation, from the electrode outwards: groups of

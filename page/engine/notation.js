@@ -134,8 +134,11 @@ function rowTotals(TL, TR, of, exact) {
   return [ex(TL), ex(TR)];
 }
 
+// A term may carry a third part, where it stands, written after its species
+// in brackets as catalogue's termsText writes it: Cu²⁺(anode).
 export function hh(A, B) {
-  const side = (T) => T.map(([sp, c]) => cfHTML(c) + fHTML(sp)).join(' + ');
+  const side = (T) => T.map(([sp, c, at]) => cfHTML(c) + fHTML(sp) + (at ? `(${at})` : ''))
+    .join(' + ');
   return `${side(A)} → ${side(B)}`;
 }
 

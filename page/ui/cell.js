@@ -1,40 +1,44 @@
 // Cell potential calculator.
 
 import { $, firstOpening } from './frame.js';
-import { ACT, B } from './engine.js';
+import { B } from './engine.js';
 import { cond } from './cond.js';
 import { HR } from './catalogue.js';
 import { dgHTML, fv, mvText, powText, verdictHTML } from './format.js';
-import { idx, rungCouple } from './series.js';
 
 // E° comes first: a list as narrow as a phone cuts the end of the chosen text.
 function fillCellLists() {
   const opts = HR.map((h) => `<option value="${h.k}">(${fv(h.v)} V) ${h.text}</option>`).join('');
   $('#cat').innerHTML = opts;
   $('#ano').innerHTML = opts;
-  $('#cat').value = rungCouple(ACT[idx('Cu')]).k;
-  $('#ano').value = rungCouple(ACT[idx('Zn')]).k;
+  // The cell of zinc in copper(II) ions: copper's couple the cathode.
+  const { metal, solution } = B.predict('Zn', 'Cu').couples;
+  $('#cat').value = solution.k;
+  $('#ano').value = metal.k;
 }
 
 // The engine decides the electrode: a conducting solid that takes part,
 // else platinum.
 const elec = (el) => (el ? B.fHTML(el) : 'inert Pt');
 
+// The six standard steps. The same entry at both electrodes is a
+// concentration cell: E°cell = 0, K = 1, and only the amounts, set under
+// the steps, drive it.
 function cell() {
   const c = HR[$('#cat').value];
   const a = HR[$('#ano').value];
-  if (c === a) {
-    $('#cOut').innerHTML = '<p class="muted">Choose two different half-reactions.</p>';
-    cond(c, a);
-    return;
-  }
   // E°cell is the difference of the two E° as shown (whole millivolts), and
   // ΔG°, K and the conditions below all start from it.
   const r = B.cell(c, a);
   const es = mvText(r.e0);
   const ok = r.verdict === 'forward';
-  $('#cOut').innerHTML = `<div class="res">E°<sub>cell</sub> = ${es} V — `
-    + `${verdictHTML(r.verdict, '', ' (or it needs electrolysis)')}</div><ol class="steps">`
+  const res = r.conc
+    ? '<span>a concentration cell: the same half-reaction at both electrodes</span>'
+    : verdictHTML(r.verdict, '', ' (or it needs electrolysis)');
+  const k = r.conc ? 'K = e<sup>nFE°/RT</sup> = e<sup>0</sup> = <b>1</b> at any temperature'
+    : `K = e<sup>nFE°/RT</sup> ≈ <b>${powText(r.lgK)}</b> at 25 °C`;
+  $('#cOut').innerHTML = `<div class="res">E°<sub>cell</sub> = ${es} V — ${res}</div>`
+    + '<ol class="steps">'
     + `<li><b>Cathode (reduction):</b> ${c.html} &nbsp; E° = ${fv(c.v)} V</li>`
     + `<li><b>Anode (oxidation):</b> reverse of ${a.html} &nbsp; E° = ${fv(a.v)} V`
     + ' (do not change its sign; it is subtracted)</li>'
@@ -43,7 +47,11 @@ function cell() {
     + `<li>Overall reaction (electrons equalised, ${r.n} e⁻ transferred):`
     + ` <b>${B.hh(r.A, r.B)}</b></li>`
     + `<li>${dgHTML(r, '°')}</li>`
-    + `<li>K = e<sup>nFE°/RT</sup> ≈ <b>${powText(r.lgK)}</b> at 25 °C</li></ol>`
+    + `<li>${k}</li></ol>`
+    + (r.conc ? '<p class="muted small">With every amount at 1 mol/L (or 1 bar) the two'
+      + ' electrodes are alike, so the cell is at equilibrium and gives no current. Set different'
+      + ' amounts at the anode and the cathode under “At other conditions: the Nernst equation”'
+      + ' below to see the E that the difference gives.</p>' : '')
     + (ok ? '<p class="muted small">Cell notation: anode | anode solution || cathode solution'
       + ' | cathode. '
       + `Electrons flow through the wire from the anode (${elec(r.el.anode)} electrode)`

@@ -4,7 +4,7 @@
 
 import { B } from './engine.js';
 import { $, $$ } from './frame.js';
-import { dgHTML, mvText, powText, readQty, verdictHTML } from './format.js';
+import { dgHTML, expText, mvText, powText, readQty, verdictHTML } from './format.js';
 
 const NUM_ERR = 'must be above 0: ln Q needs every amount above 0';
 const RANGE_ERR = 'must lie between 10⁻⁹⁹⁹ and 10⁹⁹⁹';
@@ -172,11 +172,12 @@ function condResult(r, t) {
   const s25 = r.s25.toFixed(5);
   const eLine = `E = E° − (RT/nF) ln Q = ${e0t} − `
     + `(${r.R} × ${r.tk.toFixed(2)}) / (${n} × 96 485)`
-    + ` × (${lnQ}) = ${e0t} − ${r.slope.toPrecision(5)} × (${lnQ}) = <b>${mvText(mv)} V</b>`
+    + ` × (${lnQ}) = ${e0t} − ${expText(r.slope.toPrecision(5))} × (${lnQ})`
+    + ` = <b>${mvText(mv)} V</b>`
     + (r.at25 ? `; at 25 °C the same is E° − (${s25} V/n) log<sub>10</sub> Q`
       + ` = ${e0t} − (${s25}/${n}) × (${lgQ})` : '');
   const gLine = `${dgHTML(r, '', ' id="nG"')} for the reaction as written`;
-  const kLine = `K = e<sup>nFE°/RT</sup> ≈ ${powText(r.lgK)} at ${minus(String(t))} °C`
+  const kLine = `K = e<sup>nFE°/RT</sup> ≈ ${powText(r.lgK)} at ${expText(String(t))} °C`
     + `${r.at25 ? '' : ' (with E° at its 25 °C value)'}. ${VS_K[r.verdict]}.`
     + ' At equilibrium Q = K and E = 0.';
   const notes = [

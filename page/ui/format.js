@@ -4,13 +4,18 @@
 
 const SUP = '⁰¹²³⁴⁵⁶⁷⁸⁹';
 
-// toFixed rounds the exact value the double holds, so a stored 0.5355
-// (held just below it) shows as 0.535. A third decimal is shown only when
-// the value has a non-zero digit there.
+// E° as the table writes it, rounded on its decimal text, half away from
+// zero: the double of 0.5355 lies just below it, and toFixed would give
+// 0.535. The shortest text that reads back as the same double is the
+// decimal the table was written with. A third decimal is shown where the
+// table writes more than two.
 export function fv(v) {
-  const sign = v > 0 ? '+' : v < 0 ? '−' : '';
-  const dp = v !== 0 && Math.abs(v * 100 - Math.round(v * 100)) > 1e-9 ? 3 : 2;
-  return sign + Math.abs(v).toFixed(dp);
+  const m = /^(\d+)(?:\.(\d+))?$/.exec(String(Math.abs(v)));
+  const frac = m?.[2] ?? '';
+  const mv = !m ? Math.round(Math.abs(v) * 1000)
+    : Number(m[1]) * 1000 + Number(frac.padEnd(3, '0').slice(0, 3)) + (frac[3] >= '5' ? 1 : 0);
+  const t = mvText(v < 0 ? -mv : mv);
+  return frac.length > 2 ? t : t.slice(0, -1);
 }
 
 // Whole millivolts as volts to the millivolt: cell potentials everywhere.
@@ -28,15 +33,30 @@ export function dgHTML({ n, mv, dG }, o, attrs = '') {
   const a = Math.abs(dG);
   const t = Number.isSafeInteger(dG) ? Math.floor((a + 50000) / 100000) : Math.round(a / 1e5);
   return `ΔG${o} = −nFE${o} = −${n} × 96 485 × (${mvText(mv)}) = `
-    + `<b${attrs}>${dG < 0 ? '−' : '+'}`
+    + `<b${attrs}>${dG < 0 ? '−' : dG > 0 ? '+' : ''}`
     + `${Math.floor(t / 10)}.${t % 10} kJ/mol</b>`;
 }
 
+// A number's text as JavaScript writes it (1.5e-7), with the power of ten
+// as the page writes it (1.5 × 10<sup>−7</sup>) and the typographic minus.
+export function expText(t) {
+  const pow = (_, sg, d) => ` × 10<sup>${sg === '-' ? '−' : ''}${d}</sup>`;
+  return t.replace(/e([+-]?)(\d+)$/, pow).replace('-', '−');
+}
+
 // A quantity known by its base-10 logarithm, as K and Q are written: three
-// significant digits while that stays readable, else a power of ten whose
-// exponent keeps toFixed's own hyphen-minus.
+// significant digits, as a plain number from 0.01 to 1000 and as a power of
+// ten beyond (1.00 × 10<sup>3</sup>). Mantissa and exponent come from the
+// logarithm apart, so 10^4200 is written as readily as 10^2.
 export function powText(lg) {
-  return Math.abs(lg) < 4 ? (10 ** lg).toPrecision(3) : `10<sup>${lg.toFixed(1)}</sup>`;
+  let e = Math.floor(lg);
+  let m = (10 ** (lg - e)).toPrecision(3);
+  if (m === '10.0') {
+    e += 1;
+    m = '1.00';
+  }
+  if (e >= -2 && e <= 2) return (Number(m) * 10 ** e).toPrecision(3);
+  return `${m} × 10<sup>${e < 0 ? '−' : ''}${Math.abs(e)}</sup>`;
 }
 
 // The verdict on a cell's reaction as written, at the conditions `at` names.

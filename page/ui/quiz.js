@@ -1,7 +1,7 @@
 // Self-check quiz: ten questions from three generators, Math.random the only
 // random source, nothing kept beyond the page.
 
-import { eDisagrees, idx, metals, veryReactive } from './series.js';
+import { metals, veryReactive } from './series.js';
 import { ACT, B } from './engine.js';
 import { fv, mvText } from './format.js';
 import { HR } from './catalogue.js';
@@ -41,8 +41,13 @@ const q1Sols = ACT.filter((r) => !veryReactive.includes(r.s));
 function q1() {
   // A pair on which the series and E° disagree (Hg and Ag) has no answer a
   // teacher would accept either way, so it is drawn again.
-  const [a, b] = drawPair(q1Metals, q1Sols, (x, y) => x !== y && !eDisagrees(x.s, y.s));
-  const yes = idx(a.s) < idx(b.s);
+  const [a, b] = drawPair(q1Metals, q1Sols, (x, y) => {
+    const r = B.predict(x.s, y.s);
+    return r.kind !== 'self' && !r.disagree;
+  });
+  // The predictor's verdict, which on these pairs is the series order.
+  const r = B.predict(a.s, b.s);
+  const yes = r.reacts;
   const acid = b.s === 'H2';
   let why = `${a.s} is ${yes ? 'above' : 'below'} ${acid ? 'hydrogen' : b.s} in the activity`
     + ' series.';

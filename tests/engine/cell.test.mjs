@@ -22,7 +22,7 @@ describe('catalogue', () => {
   // [text, shown millivolts, electrons, terms as written, couple (ion, metal) or null]
   const rows = [
     ['Cu^2+ + 2e^- -> Cu', 342, 2, 'Cu²⁺ + 2e⁻ → Cu', ['Cu^2+', 'Cu']],
-    ['I2 + 2e^- -> 2I^-', 535, 2, 'I₂ + 2e⁻ → 2I⁻', null],
+    ['I2 + 2e^- -> 2I^-', 536, 2, 'I₂ + 2e⁻ → 2I⁻', null],
     ['Ag^+ + e^- -> Ag', 800, 1, 'Ag⁺ + e⁻ → Ag', ['Ag^+', 'Ag']],
     ['Hg2^2+ + 2e^- -> 2Hg', 797, 2, 'Hg₂²⁺ + 2e⁻ → 2Hg', ['Hg2^2+', 'Hg']],
     ['2H^+ + 2e^- -> H2', 0, 2, '2H⁺ + 2e⁻ → H₂', ['H^+', 'H2']],
@@ -112,7 +112,7 @@ describe('cell at real conditions', () => {
     ['the same at 80 °C', daniell(), [0, -1], 80, 1139, -219.8, -1,
       'Zn(s) | Zn²⁺(aq, 0.10 M) || Cu²⁺(aq, 1.0 M) | Cu(s)'],
     ['H₂ at pH 3 against Cu²⁺/Cu', [row('Cu^2+ + 2e^- -> Cu'), row('2H^+ + 2e^- -> H2')], [0, 0, { pH: 3 }], 25, 519,
-      -100.2, -6, 'Pt(s) | H₂(g, 1.0 bar) | H⁺(aq, 1.0×10⁻³ M) || Cu²⁺(aq, 1.0 M) | Cu(s)'],
+      -100.2, -6, 'Pt(s) | H₂(g, 1.0 bar) | H⁺(aq, 1.0 × 10⁻³ M) || Cu²⁺(aq, 1.0 M) | Cu(s)'],
     ['Cl₂ at 0.50 bar against Zn', [row('Cl2 + 2e^- -> 2Cl^-'), row('Zn^2+ + 2e^- -> Zn')], [Math.log10(0.5), 0, 0],
       25, 2111, -407.4, 0.301, 'Zn(s) | Zn²⁺(aq, 1.0 M) || Cl⁻(aq, 1.0 M) | Cl₂(g, 0.50 bar) | Pt(s)'],
     ['a Cu²⁺ concentration cell, 0.010 M at the anode', [row('Cu^2+ + 2e^- -> Cu'), row('Cu^2+ + 2e^- -> Cu')],
@@ -141,7 +141,7 @@ describe('cell at real conditions', () => {
     assert.deepEqual(r.fields.map((f) => [f.sp.f, f.nu, f.ph]), [['O2', -1, ''], ['OH', 4, 'OH'], ['Zn', 2, '']]);
     const brief = (v) => [Math.round(v.lg * 1000) / 1000, v.pH === null ? null : Math.round(v.pH * 100) / 100, v.text, v.plain];
     assert.deepEqual(r.values.map(brief), [
-      [0, null, '1.0', '1.0'], [-1, 13, '0.10', '0.10'], [-2.602, null, '2.5×10⁻³', '2.5×10^-3'],
+      [0, null, '1.0', '1.0'], [-1, 13, '0.10', '0.10'], [-2.602, null, '2.5 × 10⁻³', '2.5×10^-3'],
     ]);
     // At standard amounts the pH fields start at pH 0 and pH 14, as the page writes them.
     const std = BAL.cell(row('O2 + 4H^+ + 4e^- -> 2H2O'), row('O2 + 2H2O + 4e^- -> 4OH^-'));

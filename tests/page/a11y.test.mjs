@@ -114,7 +114,7 @@ const uses = [
     hash: '#cell',
     act: async (page) => {
       await page.getByLabel('Anode (oxidation)').selectOption({ label: '(+0.342 V) Cu²⁺ + 2e⁻ → Cu' });
-      await page.locator('#cOut', { hasText: 'Choose two different half-reactions.' }).waitFor();
+      await page.locator('#cOut', { hasText: 'a concentration cell' }).waitFor();
     },
   },
   {

@@ -5,7 +5,7 @@
 import { test, describe } from 'node:test';
 import assert from 'node:assert/strict';
 import { createRequire } from 'node:module';
-import { session, expectText, expectEq } from './browser.mjs';
+import { session, expectText, expectEq, read } from './browser.mjs';
 
 const pages = session();
 const withPage = (opts, fn) => pages.checked({ hash: '#cell', ...opts }, fn);
@@ -55,8 +55,8 @@ const worked = [
   {
     name: 'hydrogen electrode at pH 3 against Cu²⁺/Cu', cat: CU, ano: H2,
     set: [['pH', '3']],
-    E: '+0.519 V', G: '−100.2 kJ/mol', Q: '10-6.0',
-    not: 'Pt(s) | H₂(g, 1.0 bar) | H⁺(aq, 1.0×10⁻³ M) || Cu²⁺(aq, 1.0 M) | Cu(s)',
+    E: '+0.519 V', G: '−100.2 kJ/mol', Q: '1.00 × 10⁻⁶',
+    not: 'Pt(s) | H₂(g, 1.0 bar) | H⁺(aq, 1.0 × 10⁻³ M) || Cu²⁺(aq, 1.0 M) | Cu(s)',
   },
   {
     name: 'chlorine at 0.50 bar against zinc', cat: CL2, ano: ZN,
@@ -103,7 +103,8 @@ describe('cells worked by hand', () => {
       for (const [label, value] of w.set) await page.getByLabel(label, { exact: true }).fill(value);
       await expectText(page.locator('#nE'), w.E);
       await expectText(page.locator('#nG'), w.G);
-      await expectText(page.locator('#nQ'), w.Q);
+      // Q as read off the screen: a power of ten in its superscript figures.
+      await expectEq(() => read(page.locator('#nQ')), w.Q);
       if (w.not) await expectText(page.locator('#cNot'), w.not);
       if (w.K) await expectText(page.locator('#nTK'), w.K);
       if (w.says) assert.ok((await page.locator('#cond').innerText()).includes(w.says), w.says);
@@ -118,7 +119,7 @@ describe('cells worked by hand', () => {
       + ' = +1.104 − 0.012846 × (−2.3026) = +1.134 V;'
       + ' at 25 °C the same is E° − (0.05916 V/n) log10 Q = +1.104 − (0.05916/2) × (−1.000)');
     await expectText(steps.nth(2), 'ΔG = −nFE = −2 × 96 485 × (+1.134) = −218.8 kJ/mol for the reaction as written');
-    await expectText(steps.nth(3), 'K = enFE°/RT ≈ 1037.3 at 25 °C. Q < K, so the reaction runs forward, as written,'
+    await expectEq(() => read(steps.nth(3)), 'K = enFE°/RT ≈ 2.11 × 10³⁷ at 25 °C. Q < K, so the reaction runs forward, as written,'
       + ' until Q rises to K. At equilibrium Q = K and E = 0.');
     await page.getByLabel('Temperature (°C)').fill('30');
     await expectEq(async () => (await steps.nth(1).innerText()).includes('0.05916'), false);
@@ -139,7 +140,8 @@ describe('cells worked by hand', () => {
     await expectText(page.locator('#nE'), '0.000 V');
     assert.match(await page.locator('#nOut').innerText(), /at equilibrium: no net reaction and no current/);
     assert.match(await page.locator('#nOut').innerText(), /Q ≈ K: the cell is at equilibrium/);
-    assert.equal(await page.locator('#cOut').innerText(), 'Choose two different half-reactions.');
+    assert.equal(await read(page.locator('#cOut .res')),
+      'E°cell = 0.000 V — a concentration cell: the same half-reaction at both electrodes');
   }));
 });
 
@@ -150,7 +152,7 @@ describe('pH and concentration', () => {
     await expectEq(() => page.getByLabel('[H⁺] (mol/L)').inputValue(), '3.16×10^-3');
     await page.getByLabel('[H⁺] (mol/L)').fill('1e-4');
     await expectEq(() => page.getByLabel('pH').inputValue(), '4.00');
-    await expectText(page.locator('#nQ'), '10-8.0');
+    await expectEq(() => read(page.locator('#nQ')), '1.00 × 10⁻⁸');
     await choose(page, 'O₂ + 2H₂O + 4e⁻ → 4OH⁻', ZN);
     await page.getByLabel('pH').fill('13');
     await expectEq(() => page.getByLabel('[OH⁻] (mol/L)').inputValue(), '0.10');
@@ -259,7 +261,7 @@ describe('input', () => {
     // log Q = 4200 (from [H⁺]⁻¹⁴), n = 6: E = 2.092 − 0.0591562/6 × 4200 = −39.3173;
     // at 10³⁰⁰, 2.092 + 41.4093 = 43.5013.
     await expectText(page.locator('#nE'), '−39.317 V');
-    await expectText(page.locator('#nQ'), '104200.0');
+    await expectEq(() => read(page.locator('#nQ')), '1.00 × 10⁴²⁰⁰');
     await page.getByLabel('[H⁺] (mol/L)').fill('1e300');
     await expectText(page.locator('#nE'), '+43.501 V');
     await page.getByLabel('[Cr³⁺] (mol/L)').fill('1×10^-300');

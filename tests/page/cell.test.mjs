@@ -68,7 +68,7 @@ const cases = [
     res: res('+1.104', true),
     steps: [
       s1(CU, '+0.342'), s2(ZN, '−0.762'), s3('+0.342', '−0.762', '+1.104'),
-      s4(2, 'Cu²⁺ + Zn → Cu + Zn²⁺'), s5(2, '+1.104', '−213.0'), s6('10³⁷.³'),
+      s4(2, 'Cu²⁺ + Zn → Cu + Zn²⁺'), s5(2, '+1.104', '−213.0'), s6('2.11 × 10³⁷'),
     ],
     note: note('Zn', 'Cu'),
   },
@@ -77,7 +77,7 @@ const cases = [
     res: res('−1.104', false),
     steps: [
       s1(ZN, '−0.762'), s2(CU, '+0.342'), s3('−0.762', '+0.342', '−1.104'),
-      s4(2, 'Zn²⁺ + Cu → Zn + Cu²⁺'), s5(2, '−1.104', '+213.0'), s6('10⁻³⁷.³'),
+      s4(2, 'Zn²⁺ + Cu → Zn + Cu²⁺'), s5(2, '−1.104', '+213.0'), s6('4.73 × 10⁻³⁸'),
     ],
     note: null,
   },
@@ -86,7 +86,7 @@ const cases = [
     res: res('−0.727', false),
     steps: [
       s1('Fe³⁺ + e⁻ → Fe²⁺', '+0.771'), s2(AU, '+1.498'), s3('+0.771', '+1.498', '−0.727'),
-      s4(3, '3Fe³⁺ + Au → 3Fe²⁺ + Au³⁺'), s5(3, '−0.727', '+210.4'), s6('10⁻³⁶.⁹'),
+      s4(3, '3Fe³⁺ + Au → 3Fe²⁺ + Au³⁺'), s5(3, '−0.727', '+210.4'), s6('1.35 × 10⁻³⁷'),
     ],
     note: null,
   },
@@ -104,7 +104,7 @@ const cases = [
   {
     name: 'sodium cathode, potassium anode: K in exponent notation', cat: 'Na⁺ + e⁻ → Na', ano: 'K⁺ + e⁻ → K',
     res: res('+0.221', true),
-    steps: { 3: s4(1, 'Na⁺ + K → Na + K⁺'), 4: s5(1, '+0.221', '−21.3'), 5: s6('5.44e+3') },
+    steps: { 3: s4(1, 'Na⁺ + K → Na + K⁺'), 4: s5(1, '+0.221', '−21.3'), 5: s6('5.44 × 10³') },
     note: note('K', 'Na'),
   },
   {
@@ -119,7 +119,7 @@ const cases = [
     name: 'acid and basic oxygen electrodes: O2 cancels, common factor 4',
     cat: 'O₂ + 4H⁺ + 4e⁻ → 2H₂O', ano: 'O₂ + 2H₂O + 4e⁻ → 4OH⁻',
     res: res('+0.828', true),
-    steps: { 3: s4(1, 'H⁺ + OH⁻ → H₂O'), 4: s5(1, '+0.828', '−79.9'), 5: s6('10¹⁴.⁰') },
+    steps: { 3: s4(1, 'H⁺ + OH⁻ → H₂O'), 4: s5(1, '+0.828', '−79.9'), 5: s6('9.93 × 10¹³') },
     note: note('inert Pt', 'inert Pt'),
   },
   {
@@ -131,7 +131,7 @@ const cases = [
   {
     name: 'the reverse of the water couple: H2O splits, not spontaneous', cat: WATER, ano: H2,
     res: res('−0.828', false),
-    steps: { 3: s4(1, 'H₂O → OH⁻ + H⁺'), 5: s6('10⁻¹⁴.⁰') },
+    steps: { 3: s4(1, 'H₂O → OH⁻ + H⁺'), 5: s6('1.01 × 10⁻¹⁴') },
     note: null,
   },
   {
@@ -170,9 +170,10 @@ const cases = [
     note: note('Pt', 'inert Pt'),
   },
   {
-    name: 'a stored 0.5355 shown as +0.535: E°cell from the shown figures', cat: DICHROMATE, ano: 'I₂ + 2e⁻ → 2I⁻',
-    res: res('+0.795', true),
-    steps: { 2: s3('+1.33', '+0.535', '+0.795') },
+    name: 'a stored 0.5355 shown as +0.536, rounded on its decimal: E°cell from the shown figures',
+    cat: DICHROMATE, ano: 'I₂ + 2e⁻ → 2I⁻',
+    res: res('+0.794', true),
+    steps: { 2: s3('+1.33', '+0.536', '+0.794') },
     note: note('inert Pt', 'inert Pt'),
   },
 ];
@@ -214,13 +215,32 @@ describe('the six steps', () => {
     }));
   }
 
-  test('the same entry twice asks for two different half-reactions', () => onPane(async (page) => {
-    await choose(page, CU, ZN);
-    await pick(page, ANODE, CU);
-    assert.equal(await read(page.locator('#cOut')), 'Choose two different half-reactions.');
-    await pick(page, CATHODE, ZN);
-    assert.equal((await output(page)).res, cases[1].res);
-  }));
+  // One couple at both electrodes: E°cell = 0 and K = 1 from the top, and
+  // the note sends the learner to the amounts that drive such a cell.
+  const CONC = 'With every amount at 1 mol/L (or 1 bar) the two electrodes are alike, so the cell is at'
+    + ' equilibrium and gives no current. Set different amounts at the anode and the cathode under'
+    + ' “At other conditions: the Nernst equation” below to see the E that the difference gives.';
+  const concCases = [
+    [CU, '+0.342', 2, 'Cu²⁺(cathode) → Cu²⁺(anode)'],
+    [H2, '0.00', 2, '2H⁺(cathode) + H₂(anode) → 2H⁺(anode) + H₂(cathode)'],
+    ['I₂ + 2e⁻ → 2I⁻', '+0.536', 2, '2I⁻(anode) → 2I⁻(cathode)'],
+  ];
+  for (const [hr, e, n, eq] of concCases) {
+    test(`the same entry twice is a concentration cell from the top: ${hr}`, () => onPane(async (page) => {
+      await choose(page, hr === CU ? ZN : CU, ZN);
+      await choose(page, hr, hr);
+      const got = await output(page);
+      assert.deepEqual({ res: got.res, steps: got.steps, note: got.note }, {
+        res: 'E°cell = 0.000 V — a concentration cell: the same half-reaction at both electrodes',
+        steps: [s1(hr, e), s2(hr, e), s3(e, e, '0.000'), s4(n, eq), s5(n, '0.000', '0.0'),
+          'K = enFE°/RT = e⁰ = 1 at any temperature'],
+        note: CONC,
+      });
+      await pick(page, CATHODE, ZN);
+      await pick(page, ANODE, CU);
+      assert.equal((await output(page)).res, cases[1].res);
+    }));
+  }
 
   // The lists carry long half-reaction texts; on a phone they must shrink to
   // the card rather than push the whole pane sideways.
@@ -367,9 +387,13 @@ function shown(eq) {
 
 const sameMap = (a, b) => a.size === b.size && [...a].every(([k, v]) => b.get(k) === v);
 const mv = (t) => Math.round(Number(t.replace('−', '-')) * 1000);
+// K as shown: three significant digits, plain from 0.01 to 1000, else as a
+// power of ten, 2.11 × 10³⁷.
+const POW = /^(\d\.\d\d) × 10(⁻?[⁰¹²³⁴⁵⁶⁷⁸⁹]+)$/;
+const PLAIN = /^(?=(?:0\.0*)?\d{3}$|\d\.\d\d$|\d\d\.\d$|\d{3}$)[\d.]+$/;
 const log10K = (k) => {
-  const p = /^10(⁻?[⁰¹²³⁴⁵⁶⁷⁸⁹]+)\.([⁰¹²³⁴⁵⁶⁷⁸⁹])$/.exec(k);
-  if (p) return Number(`${p[1].startsWith('⁻') ? '-' : ''}${small(p[1].replace('⁻', ''), SUPD)}.${small(p[2], SUPD)}`);
+  const p = POW.exec(k);
+  if (p) return Math.log10(Number(p[1])) + Number(`${p[2].startsWith('⁻') ? '-' : ''}${small(p[2].replace('⁻', ''), SUPD)}`);
   return Math.log10(Number(k));
 };
 
@@ -415,7 +439,7 @@ describe('every ordered pair', () => {
       assert.equal(rows.length, 54 * 53);
 
       const bad = [];
-      const kinds = { exp: 0, plain: 0, pow: 0 };
+      const kinds = { other: 0, plain: 0, pow: 0 };
       let notes = 0;
       for (const r of rows) {
         const [, ec, hc] = /^\((\S+) V\) (.*)$/.exec(r.c);
@@ -428,10 +452,10 @@ describe('every ordered pair', () => {
         const s4m = /^Overall reaction \(electrons equalised, (\d+) e⁻ transferred\): (.*)$/.exec(steps[3] ?? '');
         const got4 = s4m && shown(s4m[2]);
         const s5m = /^ΔG° = −nFE° = −(\d+) × 96 485 × \((\S+)\) = (\S+) kJ\/mol$/.exec(steps[4] ?? '');
-        const k = /^K = enFE°\/RT ≈ (\S+) at 25 °C$/.exec(steps[5] ?? '')?.[1];
-        if (/^10[⁻⁰¹²³⁴⁵⁶⁷⁸⁹]/.test(k)) kinds.pow += 1;
-        else if (/e[+-]/.test(k)) kinds.exp += 1;
-        else kinds.plain += 1;
+        const k = /^K = enFE°\/RT ≈ (.+?) at 25 °C$/.exec(steps[5] ?? '')?.[1];
+        if (POW.test(k)) kinds.pow += 1;
+        else if (PLAIN.test(k)) kinds.plain += 1;
+        else kinds.other += 1;
         const n = Number(s4m?.[1]);
         const lnK = n * 96485 * (diff / 1000) / (8.314 * 298.15);
         const [left, right] = (r.cNot ?? '').split(' || ');
@@ -466,6 +490,6 @@ describe('every ordered pair', () => {
       }
       assert.deepEqual(bad.slice(0, 10), []);
       assert.equal(notes, 54 * 53 / 2, 'one of each pair and its reverse is spontaneous');
-      assert.deepEqual(kinds, { exp: 13, plain: 101, pow: 2862 - 114 });
+      assert.deepEqual(kinds, { other: 0, plain: 75, pow: 2862 - 75 });
     }));
 });

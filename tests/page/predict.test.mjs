@@ -45,42 +45,83 @@ const above = (m, o, ion) => `text: ${m} is above ${o} in the activity series, s
 const below = (m, o, ion) => `text: ${m} is below ${o} in the activity series, so it is less reactive and cannot reduce ${ion}.`;
 const eq = (l, r) => `text: Net ionic equation: ${l} → ${r}`;
 const coat = (sol, m, colour = '') => `small: You would see ${sol} metal coat the ${m}${colour}, and the colour of the solution may change.`;
-const AMALGAM = (m) => `small: Silvery mercury forms on the ${m} (an amalgam), and the colour of the solution may change.`;
+const AMALGAM = (m) => `small: Silvery mercury forms on the ${m} (an amalgam).`;
+const DROPLETS = (m) => `small: Droplets of mercury form on the ${m} without wetting it: ${m} forms no amalgam with mercury.`;
 const BUBBLES = 'small: Bubbles of hydrogen gas are given off (it burns with a squeaky pop).';
 const WATER = 'note: In practice these very reactive metals react with the water first (giving the hydroxide and H₂), so they are not used to displace other metals from solutions.';
 const AL = 'small: Aluminium reacts slowly at first because of its protective oxide layer.';
+const AL_HG = 'small: The mercury breaks through aluminium’s protective oxide layer, so the aluminium then goes on to react with the water as well, giving hydrogen and white Al(OH)₃.';
+const MG = 'small: Magnesium reacts only very slowly with cold water, so here it displaces the metal rather than reacting with the water; a few bubbles of hydrogen may still be seen.';
 const PB = 'small: Lead reacts only very slowly with dilute HCl or H₂SO₄ (an insoluble PbCl₂ or PbSO₄ layer forms).';
 const SELF = 'muted: A metal does not displace itself.';
-const FIZZ = (m, sol, ppt = '') => `small: The ${m} fizzes as it reacts with the water, giving off hydrogen${ppt ? `, and the hydroxide formed gives ${ppt}` : ''}; no ${sol} metal forms on the ${m}.`;
 const SAFETY = (m) => `note: Safety: ${m} reacts violently with acids, even more vigorously than with water, and the hydrogen given off may catch fire. Do not try this reaction.`;
 const RED = ' (reddish-brown)';
 const GREY = ' (grey/silvery crystals)';
 const H = 'H⁺';
 const CU2 = 'Cu²⁺';
 
+// A metal that reacts with cold water, in any salt solution: the headline,
+// why, and the reaction with the water.
+const WET = (m) => `headline: Yes — ${m} reacts with the water`;
+const wet = (m, ion, own, order) => `text: ${m} reacts with cold water, so in a solution of ${ion} it reacts with the water, giving ${own} ions, hydroxide ions and hydrogen gas. ${order}`;
+const notAbove = (m, o) => `Although ${m} is above ${o} in the activity series, it does not displace ${o}.`;
+const notBelow = (m, o) => `It could not displace ${o} in any case: ${m} is below ${o} in the activity series.`;
+// 2Na + 2H₂O → 2Na⁺ + 2OH⁻ + H₂; Ca + 2H₂O → Ca²⁺ + 2OH⁻ + H₂.
+const withWater = (m, own) => (own.includes('²⁺') ? eq(`${m} + 2H₂O`, `${own} + 2OH⁻ + H₂`)
+  : eq(`2${m} + 2H₂O`, `2${own} + 2OH⁻ + H₂`));
+const STAYS = (ion) => `small: The ${ion} ions stay in solution: their hydroxide is soluble.`;
+const PRECIP = (ion, e) => `text: The hydroxide ions then precipitate the ${ion} ions${e ? `: ${e}` : '.'}`;
+const FIZZ = (m, ppt = '') => `small: The ${m} fizzes as it reacts with the water, giving off hydrogen${ppt ? `, and ${ppt}` : ''}.`;
+
 // Mercury stands above silver in the series, but by E° of their couples the
-// other way round; for mercury(I) silver ions just win.
-const HG_AG = 'note: The activity series and E° disagree here: E° of Hg²⁺/Hg (+0.851 V) lies above '
-  + 'E° of Ag⁺/Ag (+0.800 V), so by E° Ag⁺ ions cannot oxidise Hg to Hg²⁺ '
-  + '(E°cell = −0.051 V). They oxidise it only to Hg₂²⁺, and only barely '
-  + '(E°cell = +0.003 V): 2Hg + 2Ag⁺ → Hg₂²⁺ + 2Ag.';
-const AG_HG = 'note: The activity series and E° disagree here: E° of Ag⁺/Ag (+0.800 V) lies below '
-  + 'E° of Hg²⁺/Hg (+0.851 V), so by E° Ag does reduce Hg²⁺ ions (E°cell = +0.051 V): '
-  + '2Ag + Hg²⁺ → 2Ag⁺ + Hg.';
+// other way round: silver ions take mercury only to Hg₂²⁺, by 3 mV, and
+// silver does reduce Hg²⁺.
+const ORDER_NOTE = (m, place, o, first, second) => `note: The activity series and E° disagree here: the series puts ${m} ${place} ${o} (mercury, unlike silver, forms an oxide when heated in air), but in solution E° decides: ${first} lies ${place} ${second}.`;
+const HG2 = 'E° of Hg²⁺/Hg (+0.851 V)';
+const AG1 = 'E° of Ag⁺/Ag (+0.800 V)';
+const HG_AG = [
+  'headline: Yes — but only to Hg₂²⁺, and only barely',
+  'text: By E°, Ag⁺ ions cannot oxidise Hg to Hg²⁺ (E°cell = −0.051 V); they oxidise it only to Hg₂²⁺, and only barely (E°cell = +0.003 V).',
+  eq('2Hg + 2Ag⁺', 'Hg₂²⁺ + 2Ag'),
+  ORDER_NOTE('Hg', 'above', 'Ag', HG2, AG1),
+  'small: The Ag set free dissolves in the mercury (an amalgam).',
+  'small: With E°cell this close to zero the reaction goes only part of the way: it reaches equilibrium with much of the Ag⁺ still in solution.',
+];
+const AG_HG = [
+  YES,
+  'text: By E°, Ag does reduce Hg²⁺ ions (E°cell = +0.051 V).',
+  eq('2Ag + Hg²⁺', '2Ag⁺ + Hg'),
+  ORDER_NOTE('Ag', 'below', 'Hg', AG1, HG2),
+  AMALGAM('Ag'),
+];
 
 const cases = [
   { m: 'Zn', s: 'Cu', out: [YES, above('Zn', 'Cu', CU2), eq(`Zn + ${CU2}`, 'Zn²⁺ + Cu'), coat('Cu', 'Zn', RED)] },
   { m: 'Cu', s: 'H2', out: [NO, below('Cu', 'hydrogen', H)] },
-  { m: 'Na', s: 'Li', out: [NO, below('Na', 'Li', 'Li⁺'), WATER] },
-  { m: 'Na', s: 'Cu', out: [YES, above('Na', 'Cu', CU2), eq(`2Na + ${CU2}`, '2Na⁺ + Cu'), FIZZ('Na', 'Cu', 'a blue precipitate of Cu(OH)₂'), WATER] },
+  // Lithium and potassium ions: lithium meets the water, and KOH stays dissolved.
+  { m: 'Li', s: 'K', out: [WET('Li'), wet('Li', 'K⁺', 'Li⁺', notAbove('Li', 'K')), withWater('Li', 'Li⁺'), STAYS('K⁺'), FIZZ('Li'), WATER] },
+  { m: 'Na', s: 'Li', out: [WET('Na'), wet('Na', 'Li⁺', 'Na⁺', notBelow('Na', 'Li')), withWater('Na', 'Na⁺'), STAYS('Li⁺'), FIZZ('Na'), WATER] },
+  { m: 'Na', s: 'Cu', out: [WET('Na'), wet('Na', CU2, 'Na⁺', notAbove('Na', 'Cu')), withWater('Na', 'Na⁺'), PRECIP(CU2, 'Cu²⁺ + 2OH⁻ → Cu(OH)₂'), FIZZ('Na', 'a blue precipitate of Cu(OH)₂ forms'), WATER] },
+  { m: 'Ca', s: 'Ag', out: [WET('Ca'), wet('Ca', 'Ag⁺', 'Ca²⁺', notAbove('Ca', 'Ag')), withWater('Ca', 'Ca²⁺'), PRECIP('Ag⁺', '2Ag⁺ + 2OH⁻ → Ag₂O + H₂O'), FIZZ('Ca', 'a brown precipitate of Ag₂O forms'), WATER] },
+  { m: 'K', s: 'Ca', out: [WET('K'), wet('K', 'Ca²⁺', 'K⁺', notAbove('K', 'Ca')), withWater('K', 'K⁺'), 'text: Ca(OH)₂ is only slightly soluble, so some of the Ca²⁺ ions may come down with the hydroxide ions: Ca²⁺ + 2OH⁻ → Ca(OH)₂', FIZZ('K', 'a white precipitate of Ca(OH)₂ may form'), WATER] },
+  { m: 'Na', s: 'Na', out: [WET('Na'), wet('Na', 'Na⁺', 'Na⁺', 'The Na⁺ ions it gives join those already there.'), withWater('Na', 'Na⁺'), STAYS('Na⁺'), FIZZ('Na'), WATER] },
   { m: 'Li', s: 'H2', out: [YES, above('Li', 'hydrogen', H), eq(`2Li + 2${H}`, '2Li⁺ + H₂'), BUBBLES, SAFETY('Li')] },
-  { m: 'Hg', s: 'Ag', out: [YES, above('Hg', 'Ag', 'Ag⁺'), eq('Hg + 2Ag⁺', 'Hg²⁺ + 2Ag'), HG_AG, coat('Ag', 'Hg', GREY)] },
-  { m: 'Ag', s: 'Hg', out: [NO, below('Ag', 'Hg', 'Hg²⁺'), AG_HG] },
+  { m: 'Hg', s: 'Ag', out: HG_AG },
+  { m: 'Ag', s: 'Hg', out: AG_HG },
   { m: 'Pb', s: 'H2', out: [YES, above('Pb', 'hydrogen', H), eq(`Pb + 2${H}`, 'Pb²⁺ + H₂'), BUBBLES, PB] },
   { m: 'Al', s: 'H2', out: [YES, above('Al', 'hydrogen', H), eq(`2Al + 6${H}`, '2Al³⁺ + 3H₂'), BUBBLES, AL] },
   { m: 'Al', s: 'Cu', out: [YES, above('Al', 'Cu', CU2), eq(`2Al + 3${CU2}`, '2Al³⁺ + 3Cu'), coat('Cu', 'Al', RED), AL] },
   { m: 'Al', s: 'Mg', out: [NO, below('Al', 'Mg', 'Mg²⁺')] },
+  { m: 'Mg', s: 'Cu', out: [YES, above('Mg', 'Cu', CU2), eq(`Mg + ${CU2}`, 'Mg²⁺ + Cu'), coat('Cu', 'Mg', RED), MG] },
   { m: 'Zn', s: 'Hg', out: [YES, above('Zn', 'Hg', 'Hg²⁺'), eq('Zn + Hg²⁺', 'Zn²⁺ + Hg'), AMALGAM('Zn')] },
+  { m: 'Cu', s: 'Hg', out: [YES, above('Cu', 'Hg', 'Hg²⁺'), eq(`Cu + Hg²⁺`, `${CU2} + Hg`), AMALGAM('Cu')] },
+  { m: 'Al', s: 'Hg', out: [YES, above('Al', 'Hg', 'Hg²⁺'), eq('2Al + 3Hg²⁺', '2Al³⁺ + 3Hg'), AMALGAM('Al'), AL_HG] },
+  // Iron, chromium, cobalt and nickel form no amalgam: mercury is kept in iron flasks.
+  { m: 'Fe', s: 'Hg', out: [YES, above('Fe', 'Hg', 'Hg²⁺'), eq('Fe + Hg²⁺', 'Fe²⁺ + Hg'), DROPLETS('Fe')] },
+  { m: 'Cr', s: 'Hg', out: [YES, above('Cr', 'Hg', 'Hg²⁺'), eq('2Cr + 3Hg²⁺', '2Cr³⁺ + 3Hg'), DROPLETS('Cr')] },
+  { m: 'Co', s: 'Hg', out: [YES, above('Co', 'Hg', 'Hg²⁺'), eq('Co + Hg²⁺', 'Co²⁺ + Hg'), DROPLETS('Co')] },
+  { m: 'Ni', s: 'Hg', out: [YES, above('Ni', 'Hg', 'Hg²⁺'), eq('Ni + Hg²⁺', 'Ni²⁺ + Hg'), DROPLETS('Ni')] },
+  { m: 'Hg', s: 'Au', out: [YES, above('Hg', 'Au', 'Au³⁺'), eq('3Hg + 2Au³⁺', '3Hg²⁺ + 2Au'), 'small: The Au set free dissolves in the mercury (an amalgam).'] },
   { m: 'Zn', s: 'Au', out: [YES, above('Zn', 'Au', 'Au³⁺'), eq('3Zn + 2Au³⁺', '3Zn²⁺ + 2Au'), coat('Au', 'Zn')] },
   { m: 'Fe', s: 'Cu', out: [YES, above('Fe', 'Cu', CU2), eq(`Fe + ${CU2}`, 'Fe²⁺ + Cu'), coat('Cu', 'Fe', RED)] },
   { m: 'Cr', s: 'Cu', out: [YES, above('Cr', 'Cu', CU2), eq(`2Cr + 3${CU2}`, '2Cr³⁺ + 3Cu'), coat('Cu', 'Cr', RED)] },
@@ -139,14 +180,21 @@ const everyPair = once(() => onPane((page) => page.evaluate(() => {
 })));
 const rung = (label) => ORDER.find((m) => SOLUTION[m] === label) ?? label;
 
-test('every metal with every solution: verdict from the series order, an equation with each yes', async () => {
+const SIX = ['Li', 'K', 'Ba', 'Sr', 'Ca', 'Na'];
+
+test('every metal with every solution: the water first for the six, else the series order, an equation with each yes', async () => {
   const rows = await everyPair();
   assert.equal(rows.length, 22 * 23);
   const bad = [];
   for (const r of rows) {
     const sol = rung(r.s);
-    const want = r.m === sol ? 'A metal does not displace itself.'
-      : ORDER.indexOf(r.m) < ORDER.indexOf(sol) ? 'Yes — a reaction occurs' : 'No reaction';
+    // Mercury and silver alone go by E° against the series (read off the
+    // screen, where sub- and superscripts run on as plain text).
+    const want = SIX.includes(r.m) && sol !== 'H2' ? `Yes — ${r.m} reacts with the water`
+      : r.m === sol ? 'A metal does not displace itself.'
+        : r.m === 'Hg' && sol === 'Ag' ? 'Yes — but only to Hg22+, and only barely'
+          : (r.m === 'Ag' && sol === 'Hg') || ORDER.indexOf(r.m) < ORDER.indexOf(sol) ? 'Yes — a reaction occurs'
+            : 'No reaction';
     const yes = want.startsWith('Yes');
     if (r.first !== want) bad.push(`${r.m}/${sol}: "${r.first}", expected "${want}"`);
     if (yes && !(r.eq.length === 1 && / → /.test(r.eq[0]))) bad.push(`${r.m}/${sol}: no equation`);
@@ -166,11 +214,12 @@ describe('when the engine gives no single equation', () => {
     };
   }, fault);
   for (const fault of ['throw', 'multi']) {
-    test(`(${fault}) only the equation is left out`, async () => {
+    test(`(${fault}) only the equations are left out`, async () => {
       await withPage({}, async (page) => {
         await failWith(page, fault);
         await metalList(page).selectOption({ label: 'Na' });
-        await expectEq(() => blocks(page), [YES, above('Na', 'Cu', CU2), FIZZ('Na', 'Cu', 'a blue precipitate of Cu(OH)₂'), WATER]);
+        await expectEq(() => blocks(page), [WET('Na'), wet('Na', CU2, 'Na⁺', notAbove('Na', 'Cu')), PRECIP(CU2, ''),
+          FIZZ('Na', 'a blue precipitate of Cu(OH)₂ forms'), WATER]);
         await solutionList(page).selectOption({ label: SOLUTION.H2 });
         await expectEq(() => blocks(page), [YES, above('Na', 'hydrogen', H), BUBBLES, SAFETY('Na')]);
       });
@@ -180,42 +229,43 @@ describe('when the engine gives no single equation', () => {
 
 // ---- what a learner would really see ----------------------------------------
 
-const SIX = ['Li', 'K', 'Ba', 'Sr', 'Ca', 'Na'];
 const shown = (page) => readAll(page.locator('#prOut > *'));
 
-// What hydroxide ions give with each cation (the oxides for mercury(II) and
-// silver); none is promised for the cations whose hydroxide stays dissolved
-// or whose precipitate is in doubt.
+// What the hydroxide from the water gives with each cation (the oxides for
+// mercury(II) and silver); none is promised for the cations whose hydroxide
+// stays dissolved or whose precipitate is in doubt, and calcium hydroxide,
+// only slightly soluble, may come down.
 const PRECIPITATES = [
-  ['K', ''], ['Ba', ''], ['Sr', ''], ['Ca', ''], ['Na', ''],
-  ['Mg', 'a white precipitate of Mg(OH)₂'],
-  ['Al', 'a white precipitate of Al(OH)₃'],
-  ['Mn', 'an off-white precipitate of Mn(OH)₂ that darkens in air'],
-  ['Zn', 'a white precipitate of Zn(OH)₂'],
-  ['Cr', 'a grey-green precipitate of Cr(OH)₃'],
-  ['Fe', 'a green precipitate of Fe(OH)₂ that turns brown in air'],
-  ['Cd', 'a white precipitate of Cd(OH)₂'],
-  ['Co', 'a blue precipitate of Co(OH)₂ that turns pink on standing'],
-  ['Ni', 'a green precipitate of Ni(OH)₂'],
-  ['Sn', 'a white precipitate of Sn(OH)₂'],
-  ['Pb', 'a white precipitate of Pb(OH)₂'],
-  ['Cu', 'a blue precipitate of Cu(OH)₂'],
-  ['Hg', 'a yellow precipitate of HgO'],
-  ['Ag', 'a brown precipitate of Ag₂O'],
+  ['Li', ''], ['K', ''], ['Ba', ''], ['Sr', ''], ['Na', ''],
+  ['Ca', 'a white precipitate of Ca(OH)₂ may form'],
+  ['Mg', 'a white precipitate of Mg(OH)₂ forms'],
+  ['Al', 'a white precipitate of Al(OH)₃ forms'],
+  ['Mn', 'an off-white precipitate of Mn(OH)₂ that darkens in air forms'],
+  ['Zn', 'a white precipitate of Zn(OH)₂ forms'],
+  ['Cr', 'a grey-green precipitate of Cr(OH)₃ forms'],
+  ['Fe', 'a green precipitate of Fe(OH)₂ that turns brown in air forms'],
+  ['Cd', 'a white precipitate of Cd(OH)₂ forms'],
+  ['Co', 'a blue precipitate of Co(OH)₂ that turns pink on standing forms'],
+  ['Ni', 'a green precipitate of Ni(OH)₂ forms'],
+  ['Sn', 'a white precipitate of Sn(OH)₂ forms'],
+  ['Pb', 'a white precipitate of Pb(OH)₂ forms'],
+  ['Cu', 'a blue precipitate of Cu(OH)₂ forms'],
+  ['Hg', 'a yellow precipitate of HgO forms'],
+  ['Ag', 'a brown precipitate of Ag₂O forms'],
   ['Pt', ''], ['Au', ''],
 ];
 
-describe('a very reactive metal in a salt solution fizzes instead of being coated', () => {
+describe('a very reactive metal in any salt solution reacts with the water, never coated', () => {
   for (const [sol, ppt] of PRECIPITATES) {
-    test(`the metals above ${sol} in a solution of its ions`, () => onPane(async (page) => {
-      const metals = SIX.filter((m) => ORDER.indexOf(m) < ORDER.indexOf(sol));
-      for (const m of metals) {
+    test(`the six in a solution of ${sol} ions`, () => onPane(async (page) => {
+      for (const m of SIX) {
         await choose(page, m, sol);
-        const want = `The ${m} fizzes as it reacts with the water, giving off hydrogen`
-          + `${ppt ? `, and the hydroxide formed gives ${ppt}` : ''}; no ${sol} metal forms on the ${m}.`;
-        await expectEq(async () => (await shown(page)).filter((t) => t.startsWith(`The ${m} fizzes`)), [want]);
+        await expectEq(async () => (await shown(page))[0], `Yes — ${m} reacts with the water`);
+        const want = `The ${m} fizzes as it reacts with the water, giving off hydrogen${ppt ? `, and ${ppt}` : ''}.`;
+        assert.deepEqual((await shown(page)).filter((t) => t.startsWith(`The ${m} fizzes`)), [want]);
         const all = (await shown(page)).join('\n');
-        assert.doesNotMatch(all, /coat|amalgam/, `${m} with ${sol}`);
+        assert.match(all, new RegExp(`Net ionic equation: 2?${m} \\+ 2H₂O → `), `${m} with ${sol}`);
+        assert.doesNotMatch(all, /coat|amalgam|Yes — a reaction occurs/, `${m} with ${sol}`);
       }
     }));
   }
@@ -261,14 +311,15 @@ describe('where the series and E° disagree', () => {
   const AG = 'Ag⁺ + e⁻ → Ag';
   const HG2 = 'Hg₂²⁺ + 2e⁻ → 2Hg';
   const rows = [
-    { m: 'Hg', s: 'Ag', note: HG_AG.replace('note: ', ''), cells: [[AG, HG, '−0.051'], [AG, HG2, '+0.003']] },
-    { m: 'Ag', s: 'Hg', note: AG_HG.replace('note: ', ''), cells: [[HG, AG, '+0.051']] },
+    { m: 'Hg', s: 'Ag', out: HG_AG, cells: [[AG, HG, '−0.051'], [AG, HG2, '+0.003']] },
+    { m: 'Ag', s: 'Hg', out: AG_HG, cells: [[HG, AG, '+0.051']] },
   ];
   for (const r of rows) {
-    test(`${r.m} with ${r.s}: the note, and the calculator's figures for its cells`, () => withPage({}, async (page) => {
+    test(`${r.m} with ${r.s}: the headline follows E°, and the calculator gives the same figures`, () => withPage({}, async (page) => {
       await choose(page, r.m, r.s);
-      await expectEq(async () => (await shown(page)).filter((t) => t.startsWith('The activity series and E°')), [r.note]);
-      // Each E°cell the note gives is the calculator's for the same cell.
+      await expectEq(() => blocks(page), r.out);
+      const said = (await shown(page)).join('\n');
+      // Each E°cell the prediction gives is the calculator's for the same cell.
       await page.getByRole('tab', { name: 'Cell calculator' }).click();
       for (const [cat, ano, want] of r.cells) {
         for (const [list, hr] of [['Cathode (reduction)', cat], ['Anode (oxidation)', ano]]) {
@@ -276,7 +327,7 @@ describe('where the series and E° disagree', () => {
           await page.getByLabel(list).selectOption({ label });
         }
         await expectEq(async () => (await page.locator('#cOut .res').innerText()).split(' — ')[0], `E°cell = ${want} V`);
-        assert.ok(r.note.includes(`(E°cell = ${want} V)`), want);
+        assert.ok(said.includes(`(E°cell = ${want} V)`), want);
       }
     }));
   }
