@@ -48,14 +48,16 @@ try {
         return performance.now() - t0;
       };
       // What the sweep drew, read in an untimed pass: every pair gives a
-      // result heading or one of the two same-choice messages.
+      // result heading, or the predictor's message for a metal and its own ion.
       let drawn = 0;
       let yes = 0;
       for (const [x, y] of pairs) {
         a.value = x;
         b.value = y;
         b.dispatchEvent(new Event('change'));
-        if (o.querySelector('.res') || o.textContent.includes('Choose two different') || o.textContent.includes('does not displace itself')) drawn += 1;
+        if (o.querySelector('.res') || o.textContent.includes('does not displace itself')) {
+          drawn += 1;
+        }
         if (o.querySelector('.okt') || o.textContent.startsWith('Yes')) yes += 1;
       }
       const withLayout = [];
