@@ -104,7 +104,8 @@ function planOf(c, a) {
   const [anode, ga] = phasesOf(a, 'anode', fields, conc);
   const [cathode, gc] = phasesOf(c, 'cathode', fields, conc);
   return [{
-    cathode: c, anode: a, conc, n, e0: conc ? 0 : c.mv - a.mv, A, B, text: termsText({ L: A, R: B }),
+    cathode: c, anode: a, conc, n, e0: conc ? 0 : c.mv - a.mv, A, B,
+    text: termsText({ L: A, R: B }),
     el: { anode, cathode }, fields, solids: out.filter((sp) => stateOf(sp) === 's'),
     liquids: out.filter((sp) => stateOf(sp) === 'l' && !isWater(sp)), solvent: out.some(isWater),
   }, [ga, gc]];

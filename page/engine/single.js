@@ -160,8 +160,9 @@ export function halfReaction(rx, medium) {
     A = ordered(b.L);
     B = ordered(b.R);
   }
+  const written = allSpecies(rx);
   return {
-    L: callers(A, allSpecies(rx)), R: callers(B, allSpecies(rx)), n: done.n, type: ch.type, el: ch.el,
+    L: callers(A, written), R: callers(B, written), n: done.n, type: ch.type, el: ch.el,
     from: ch.from, to: ch.to,
     medium: medium === 'basic' ? 'basic' : 'acidic', steps,
   };
