@@ -11,7 +11,7 @@ import { exactCount, parseSpecies } from './parse.js';
 import { fHTML, hh } from './notation.js';
 import { fmtON, oxNums } from './oxnums.js';
 import { sumHalves } from './sum.js';
-import { speciesOf } from './reaction.js';
+import { reaction, speciesOf } from './reaction.js';
 
 const W = { f: 'H2O', counts: { H: 2, O: 1 }, charge: 0, state: '' };
 const HP = { f: 'H', counts: { H: 1 }, charge: 1, state: '' };
@@ -148,7 +148,7 @@ function carryAcross(h, ctx) {
     if (!carrier && ctx.changing.has(el)) throw new Error(HM_SPLIT);
     // The element travels with the error, for a caller that words it its own way.
     if (!carrier) throw Object.assign(new Error(HM_ONESIDE(el, h.type)), { el });
-    const skeleton = hh({ L: rs.map((sp) => [sp, 1]), R: ps.map((sp) => [sp, 1]) });
+    const skeleton = hh(reaction(rs, ps));
     (left ? ps : rs).push(carrier);
     texts.push(`${el} stands only on the ${left ? 'left' : 'right'} of ${skeleton}: ` +
       `add ${spectator ? 'the spectator ion ' : ''}${fHTML(carrier)}, ` +
@@ -439,8 +439,8 @@ function orderSides(table, L, R) {
     return ADDED[sp.f] ?? 99;
   };
   const sorted = (T) => T.map((t) => [t, rank(t)]).sort((x, y) => x[1] - y[1]).map(([t]) => t);
-  const { L: A, R: B } = sides(table);
-  return { L: sorted(A), R: sorted(B) };
+  const s = sides(table);
+  return { L: sorted(s.L), R: sorted(s.R) };
 }
 
 export function halfMethod(rx, medium) {
@@ -456,12 +456,12 @@ export function halfMethod(rx, medium) {
   const basic = medium === 'basic' ? toBasic(sum.table) : null;
   keepCallersWater(sum.table, halves);
   const simple = simplify(sum.table);
-  const { L: A, R: B } = orderSides(sum.table, L, R);
+  const done = orderSides(sum.table, L, R);
   const steps = [
     found,
     { t: 'Oxidation half-reaction', list: ox.sh },
     { t: 'Reduction half-reaction', list: red.sh },
     ...sum.steps, basic, simple,
   ].filter(Boolean);
-  return { L: A, R: B, steps, ox, red };
+  return { ...done, steps, ox, red };
 }

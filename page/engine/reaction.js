@@ -12,7 +12,7 @@
 // (electrons moved, totals of ions) treats it as proportions or balances it
 // first.
 
-const termsOf = (S, cs) => S.map((sp, i) => [sp, cs ? cs[i] ?? null : null]);
+const termsOf = (S, cs) => S.map((sp, i) => [sp, cs ? cs[i] : null]);
 
 // From species lists and, for either side, its coefficients.
 export const reaction = (L, R, cl, cr) => ({ L: termsOf(L, cl), R: termsOf(R, cr) });
@@ -20,11 +20,8 @@ export const reaction = (L, R, cl, cr) => ({ L: termsOf(L, cl), R: termsOf(R, cr
 // The published operations that count amounts take them only with both
 // lists, where a missing entry is 1; without both, the equation is a
 // skeleton.
-export function counted(L, R, cl, cr) {
-  if (!cl || !cr) return reaction(L, R);
-  const rx = reaction(L, R, cl, cr);
-  return { L: filled(rx.L), R: filled(rx.R) };
-}
+export const counted = (L, R, cl, cr) => (cl && cr
+  ? { L: filled(termsOf(L, cl)), R: filled(termsOf(R, cr)) } : reaction(L, R));
 
 // Terms with each coefficient not given written as the 1 it counts as.
 export const filled = (T) => T.map(([sp, c]) => [sp, c ?? 1]);
@@ -37,12 +34,9 @@ export const amountsOf = (T) => T.map((t) => t[1]);
 export const allSpecies = (rx) => speciesOf(rx.L).concat(speciesOf(rx.R));
 
 // The same species without amounts.
-export const skeleton = (rx) => ({
-  L: rx.L.map(([sp]) => [sp, null]), R: rx.R.map(([sp]) => [sp, null]),
-});
+export const skeleton = (rx) => reaction(speciesOf(rx.L), speciesOf(rx.R));
 
-export const hasAmounts = (rx) => rx.L.every((t) => t[1] != null)
-  && rx.R.every((t) => t[1] != null);
+export const hasAmounts = (rx) => !rx.L.concat(rx.R).some((t) => t[1] == null);
 
 // The species of rx with the coefficients a balancer gives, left then right.
 export const withCoefs = (rx, coef) => ({
