@@ -27,12 +27,12 @@ import { catalogue } from './catalogue.js';
 import { cell } from './cell.js';
 import { counted, reaction, reactionOf } from './reaction.js';
 
-// (L, R, cl, cr, ...rest) → op(reaction, ...rest); `make` is reaction, or
-// counted for the operations that count amounts only with both lists.
-const onLists = (op, make = reaction) => (L, R, cl, cr, ...rest) =>
-  op(make(L, R, cl, cr), ...rest);
-// (L, R, ...rest) → op(reaction, ...rest): the operations that read species only.
-const onSpecies = (op) => (L, R, ...rest) => op(reaction(L, R), ...rest);
+// (L, R, cl, cr, x) → op(reaction, x); `make` is reaction, or counted for
+// the operations that count amounts only with both lists. No operation
+// takes more than one argument beside its reaction.
+const onLists = (op, make = reaction) => (L, R, cl, cr, x) => op(make(L, R, cl, cr), x);
+// (L, R, x) → op(reaction, x): the operations that read species only.
+const onSpecies = (op) => (L, R, x) => op(reaction(L, R), x);
 
 export const BAL = checked({
   parseEquation, parseSpecies,

@@ -17,7 +17,6 @@
 import { bigToNum, fdiv, fmul, fneg, fsub, gcd, gcdBig, lcm, toBig, toRat } from './rational.js';
 import { exactCounts } from './parse.js';
 import { exactCharge } from './species.js';
-import { allSpecies } from './reaction.js';
 
 // Gauss-Jordan elimination over exact fractions. The basis it returns is
 // the one read off the reduced row echelon form, which is unique, so the
@@ -111,7 +110,8 @@ export function toInts(v) {
 
 // The coefficients of the reaction's terms are not read: only its species.
 export function balance(rx) {
-  const sp = allSpecies(rx);
+  const sp = [];
+  for (const T of [rx.L, rx.R]) for (const t of T) sp.push(t[0]);
   const nL = rx.L.length;
   const n = sp.length;
   const rowOf = new Map();
