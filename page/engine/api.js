@@ -1,6 +1,11 @@
 // The engine's public object: its operations, in their published order, new
 // ones after the first thirteen. The page publishes it as BAL; every helper
 // behind it stays private to its module.
+//
+// Inside the engine a reaction is one record (reaction.js). The published
+// operations take an equation as species lists with coefficient lists
+// beside them, as they always have; each adapter here makes the record and
+// calls the engine's own operation.
 
 import { checked } from './args.js';
 import { coefs, parseEquation, parseSpecies } from './parse.js';
@@ -22,15 +27,41 @@ import { catalogue } from './catalogue.js';
 import { cell } from './cell.js';
 import { findEntries } from './lookup.js';
 import { predict } from './predict.js';
+import { counted, reaction, reactionOf } from './reaction.js';
+
+// (L, R, cl, cr, x) → op(reaction, x); `make` is reaction, or counted for
+// the operations that count amounts only with both lists. No operation
+// takes more than one argument beside its reaction.
+const onLists = (op, make = reaction) => (L, R, cl, cr, x) => op(make(L, R, cl, cr), x);
+// (L, R, x) → op(reaction, x): the operations that read species only.
+const onSpecies = (op) => (L, R, x) => op(reaction(L, R), x);
 
 export const BAL = checked({
-  parseEquation, parseSpecies, balance, eqHTML, atomTable, oxNums, fmtON,
-  halfMethod, fHTML, spHTML, hh, gcd, lcm,
-  coefs, sumHalves, electrode,
-  judge, whyNot, forms, redoxOf, fText, spKey,
+  parseEquation, parseSpecies,
+  balance: onSpecies(balance),
+  eqHTML: onLists(eqHTML),
+  atomTable: onLists(atomTable),
+  oxNums, fmtON,
+  halfMethod: onSpecies(halfMethod),
+  fHTML, spHTML,
+  hh: (A, B) => hh({ L: A, R: B }),
+  gcd, lcm, coefs,
+  sumHalves: (a, b) => sumHalves(reactionOf(a), reactionOf(b)),
+  electrode: onSpecies(electrode),
+  judge: onLists(judge),
+  whyNot: onSpecies(whyNot),
+  forms: onSpecies(forms),
+  redoxOf: onLists(redoxOf, counted),
+  fText, spKey,
   analyse,
-  splitIons, oxSites, netIonic, redoxSites, fromNet,
-  mediumOf, halfReaction, checkHalf, halfPlan,
+  splitIons, oxSites,
+  netIonic: onLists(netIonic, counted),
+  redoxSites: onLists(redoxSites, counted),
+  fromNet: (L, R, net) => fromNet(reaction(L, R), reactionOf(net)),
+  mediumOf: onSpecies(mediumOf),
+  halfReaction: onSpecies(halfReaction),
+  checkHalf: onLists(checkHalf),
+  halfPlan: (L, R, medium, cl, cr) => halfPlan(reaction(L, R, cl, cr), medium),
   catalogue, cell, findEntries,
   predict,
 });

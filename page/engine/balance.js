@@ -108,14 +108,17 @@ export function toInts(v) {
   return intsNum(v) || intsBig(v);
 }
 
-export function balance(L, R) {
-  const sp = L.concat(R);
+// The coefficients of the reaction's terms are not read: only its species.
+export function balance(rx) {
+  const sp = [];
+  for (const T of [rx.L, rx.R]) for (const t of T) sp.push(t[0]);
+  const nL = rx.L.length;
   const n = sp.length;
   const rowOf = new Map();
   const els = [];
   const M = [];
   sp.forEach((s, j) => {
-    const left = j < L.length;
+    const left = j < nL;
     const keys = Object.keys(s.counts);
     const exact = keys.every((e) => Number.isSafeInteger(s.counts[e])) ? null : exactCounts(s);
     for (const e of keys) {
@@ -137,14 +140,14 @@ export function balance(L, R) {
   if (sp.some((s) => s.charge !== 0)) {
     M.push(sp.map((s, j) => {
       const q = Number.isSafeInteger(s.charge) ? s.charge : exactCharge(s);
-      return j < L.length ? q : -q;
+      return j < nL ? q : -q;
     }));
   }
 
   const has = (x) => (Array.isArray(x) ? x[0] !== 0n : x !== 0);
   M.slice(0, els.length).forEach((row, i) => {
-    const onLeft = row.slice(0, L.length).some(has);
-    const onRight = row.slice(L.length).some(has);
+    const onLeft = row.slice(0, nL).some(has);
+    const onRight = row.slice(nL).some(has);
     if (onLeft !== onRight) {
       throw new Error(`${els[i]} appears only on the ${onLeft ? 'left' : 'right'} side, `
         + 'so the equation cannot be balanced. Check the formulas.');

@@ -3,16 +3,17 @@
 // the quiz all share. Frozen, since every caller holds the same records.
 
 import { SRP } from '../data/tables.js';
-import { coefs, parseEquation } from './parse.js';
+import { readWritten } from './parse.js';
+import { filled, speciesOf } from './reaction.js';
 import { fText, hh } from './notation.js';
 
 // An equation as plain text with Unicode sub- and superscripts, for places
 // that hold no markup. A term may carry a third part, where it stands, which
 // follows its species in brackets: Cu²⁺(anode).
-export function termsText(A, B) {
+export function termsText(rx) {
   const side = (T) => T.map(([sp, c, at]) => (c > 1 ? c : '') + fText(sp) + (at ? `(${at})` : ''))
     .join(' + ');
-  return `${side(A)} → ${side(B)}`;
+  return `${side(rx.L)} → ${side(rx.R)}`;
 }
 
 // An E° to the millivolt as the page shows it: its decimal text rounded,
@@ -40,17 +41,17 @@ function coupleIn([ion, e, ...more], [metal, ...others]) {
 // the electrons it takes, its couple, the equation written as markup and
 // as plain text, and the symbols of the elements it holds, in the order
 // they first appear.
+// Every row writes whole coefficients, or none for 1.
 function entry([e, v], k) {
-  const { L, R } = parseEquation(e);
-  const cf = coefs(e);
-  const terms = {
-    L: L.map((sp, i) => [sp, cf.L[i] ?? 1]), R: R.map((sp, i) => [sp, cf.R[i] ?? 1]),
-  };
+  const read = readWritten(e);
+  const L = speciesOf(read.L);
+  const R = speciesOf(read.R);
+  const terms = { L: filled(read.L), R: filled(read.R) };
   const el = terms.L.find(([sp]) => sp.e);
   const couple = coupleIn(L, R);
   const els = [...new Set([...L, ...R].flatMap((sp) => Object.keys(sp.counts)))];
   [L, R, terms, terms.L, terms.R, ...terms.L, ...terms.R, couple, els].forEach(Object.freeze);
-  const [html, text] = [hh, termsText].map((write) => write(terms.L, terms.R));
+  const [html, text] = [hh, termsText].map((write) => write(terms));
   return Object.freeze({
     k, e, v, mv: mvOf(v), L, R, n: el ? el[1] : 0, terms, couple, html, text, els,
   });

@@ -11,6 +11,7 @@ import { gcd } from './rational.js';
 import { spKey } from './species.js';
 import { sumHalves } from './sum.js';
 import { termsText } from './catalogue.js';
+import { allSpecies } from './reaction.js';
 
 const F = 96485; // Faraday constant, C/mol
 const R = 8.314; // gas constant, J/(mol·K)
@@ -55,8 +56,8 @@ function amountText(lg, plain) {
 // phases, each a species with its state and the index of the field that
 // gives its amount (−1 for none).
 function phasesOf(h, side, fields, conc) {
-  const { el, on } = electrode(h.L, h.R);
-  const sps = [...h.L, ...h.R].filter((sp) => !sp.e && sp !== el && sp !== on && !isWater(sp));
+  const { el, on } = electrode(h.terms);
+  const sps = allSpecies(h.terms).filter((sp) => !sp.e && sp !== el && sp !== on && !isWater(sp));
   const phase = (sp) => [`${fText(sp)}(${stateOf(sp)}`,
     fields.findIndex((f) => spKey(f.sp) === spKey(sp) && (!conc || f.side === side))];
   const of = (...st) => sps.filter((sp) => st.includes(stateOf(sp))).map(phase);
@@ -94,7 +95,7 @@ function planOf(c, a) {
     [A, B] = [-1, 1].map((sign) => fields.filter((f) => Math.sign(f.nu) === sign)
       .map((f) => [f.sp, Math.abs(f.nu), f.side]));
   } else {
-    const s = sumHalves(c.terms, [a.terms.R, a.terms.L]);
+    const s = sumHalves(c.terms, { L: a.terms.R, R: a.terms.L });
     const d = Math.max(1, [...s.L, ...s.R].reduce((x, [, k]) => gcd(x, k), 0));
     [A, B, n] = [s.L.map(([sp, k]) => [sp, k / d]), s.R.map(([sp, k]) => [sp, k / d]), s.n / d];
     for (const [sp, k] of A) add(sp, -k, '');
@@ -103,7 +104,8 @@ function planOf(c, a) {
   const [anode, ga] = phasesOf(a, 'anode', fields, conc);
   const [cathode, gc] = phasesOf(c, 'cathode', fields, conc);
   return [{
-    cathode: c, anode: a, conc, n, e0: conc ? 0 : c.mv - a.mv, A, B, text: termsText(A, B),
+    cathode: c, anode: a, conc, n, e0: conc ? 0 : c.mv - a.mv, A, B,
+    text: termsText({ L: A, R: B }),
     el: { anode, cathode }, fields, solids: out.filter((sp) => stateOf(sp) === 's'),
     liquids: out.filter((sp) => stateOf(sp) === 'l' && !isWater(sp)), solvent: out.some(isWater),
   }, [ga, gc]];

@@ -7,11 +7,12 @@
 // conduct.
 
 import { isMetal } from './oxnums.js';
+import { allSpecies } from './reaction.js';
 
 const CONDUCTING_COMPOUNDS = new Set(['PbO2', 'MnO2']);
 
-export function electrode(L, R) {
-  const taking = [...L, ...R].filter((sp) => !sp.e && sp.charge === 0);
+export function electrode(rx) {
+  const taking = allSpecies(rx).filter((sp) => !sp.e && sp.charge === 0);
   const elements = (sp) => Object.keys(sp.counts);
   const pureMetal = (sp) => elements(sp).length === 1 && isMetal(elements(sp)[0]);
   const el = taking.find(pureMetal) || taking.find((sp) => CONDUCTING_COMPOUNDS.has(sp.f)) || null;

@@ -9,6 +9,7 @@ import { atomTable } from './notation.js';
 import { bigToNum, exactSum, gcdBig, toBig } from './rational.js';
 import { balance, nullspace, toInts } from './balance.js';
 import { redoxSites } from './redox.js';
+import { speciesOf } from './reaction.js';
 
 // The composition matrix with exact entries: one row per element in order
 // of first appearance, then a charge row when anything is charged; left
@@ -27,39 +28,42 @@ function compose(L, R) {
 
 const sameRat = (a, b) => a[0] === b[0] && a[1] === b[1];
 
-// The learner's own coefficients (null where none is written, which counts
-// as 1; a decimal or fraction as coefs gives it, [numerator, denominator]):
+// The learner's own coefficients, the reaction as read (null where none is
+// written, which counts as 1; a decimal or fraction as [numerator,
+// denominator]):
 // the atom table they give, the rows whose totals differ, and the common
 // factor of the coefficients, so that a balanced multiple of the smallest
 // form can be told apart. Where a coefficient is not whole, `whole` holds
 // the smallest whole-number coefficients in the same proportions and `g` is
 // 1; otherwise `whole` is null.
-export function judge(L, R, cl, cr) {
+export function judge(rx) {
   const one = (c) => (c == null ? 1 : c);
   const den = (c) => (Array.isArray(c) ? c[1] : 1n);
   let D = 1n;
-  for (const c of cl.concat(cr)) D = D / gcdBig(D, den(c)) * den(c);
+  for (const T of [rx.L, rx.R]) for (const [, c] of T) D = D / gcdBig(D, den(c)) * den(c);
   // Scaled by the common denominator, every coefficient is whole and the
   // totals balance exactly when the written ones do.
   const scaled = (c) => (Array.isArray(c) ? c[0] * (D / c[1]) : toBig(one(c)) * D);
-  const a = D === 1n ? cl.map(one) : cl.map((c) => bigToNum(scaled(c)));
-  const b = D === 1n ? cr.map(one) : cr.map((c) => bigToNum(scaled(c)));
-  let rows = atomTable(L, R, a, b);
+  const whole = (T) => T.map(([sp, c]) => [sp, D === 1n ? one(c) : bigToNum(scaled(c))]);
+  const A = whole(rx.L);
+  const B = whole(rx.R);
+  let rows = atomTable({ L: A, R: B });
   if (D !== 1n) {
     const part = (x) => (typeof x === 'bigint' ? ratioToDouble(x, D) : x / Number(D));
     rows = rows.map(([label, x, y]) => [label, part(x), part(y)]);
   }
-  const TL = L.map((sp, i) => [sp, toBig(a[i])]);
-  const TR = R.map((sp, i) => [sp, toBig(b[i])]);
+  const big = (T) => T.map(([sp, c]) => [sp, toBig(c)]);
+  const TL = big(A);
+  const TR = big(B);
   const off = rows.filter(([label]) => {
     const of = label === 'charge' ? (sp) => [exactCharge(sp), 1n] : (sp) => exactCount(sp, label);
     return !sameRat(exactSum(TL, of), exactSum(TR, of));
   }).map(([label]) => label);
   let g = 0n;
-  for (const c of a.concat(b)) g = gcdBig(g, toBig(c));
+  for (const [, c] of TL.concat(TR)) g = gcdBig(g, c);
   if (D === 1n) return { ok: off.length === 0, rows, off, g: bigToNum(g), whole: null };
-  const least = (c) => bigToNum(toBig(c) / g);
-  return { ok: off.length === 0, rows, off, g: 1, whole: { L: a.map(least), R: b.map(least) } };
+  const least = ([, c]) => bigToNum(c / g);
+  return { ok: off.length === 0, rows, off, g: 1, whole: { L: TL.map(least), R: TR.map(least) } };
 }
 
 // Signs of a whole-number vector turned so that as many species as can
@@ -101,7 +105,9 @@ function asReaction(L, R, w) {
 //   sign: the species whose coefficient comes out 0 (`zero`) and those that
 //         belong on the other side (`neg`), as indices over L then R, and
 //         for moved species the equation they then give.
-export function whyNot(L, R) {
+export function whyNot(rx) {
+  const L = speciesOf(rx.L);
+  const R = speciesOf(rx.R);
   const { M, els, charged } = compose(L, R);
   const n = L.length + R.length;
   const side = [];
@@ -120,7 +126,8 @@ export function whyNot(L, R) {
     if (atoms) {
       for (const left of [true, false]) {
         try {
-          const r = left ? balance([...L, electron()], R) : balance(L, [...R, electron()]);
+          const el = [electron(), null];
+          const r = balance(left ? { L: [...rx.L, el], R: rx.R } : { L: rx.L, R: [...rx.R, el] });
           if (r.coef) e = { side: left ? 'left' : 'right', n: r.coef[left ? L.length : n] };
         } catch (err) {
           // electrons on this side do not help
@@ -193,7 +200,9 @@ function independent(vs, n, dim) {
 // among few species, every species on the side where it is written. Null
 // when the forms are not several, or when there are more than `most` of them
 // (listing hundreds helps nobody).
-export function forms(L, R, most = 12) {
+export function forms(rx, most = 12) {
+  const L = speciesOf(rx.L);
+  const R = speciesOf(rx.R);
   const { M } = compose(L, R);
   const n = L.length + R.length;
   const ns = nullspace(M, n, most);
@@ -215,9 +224,9 @@ export function forms(L, R, most = 12) {
 //   oxAgents, redAgents: the reactants that are reduced (the oxidising
 //   agents) and oxidised (the reducing agents);
 //   unknown: elements whose values the rules could not find;
-//   n: electrons moved when coefficients are given, else null.
-export function redoxOf(L, R, cl, cr) {
-  const r = redoxSites(L, R, cl, cr);
+//   n: electrons moved when the reaction carries amounts, else null.
+export function redoxOf(rx) {
+  const r = redoxSites(rx);
   const out = {
     ox: [], red: [], oxAgents: r.oxAgents, redAgents: r.redAgents, unknown: r.unknown, n: r.n,
   };

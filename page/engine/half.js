@@ -11,6 +11,7 @@ import { exactCount, parseSpecies } from './parse.js';
 import { fHTML, hh } from './notation.js';
 import { fmtON, oxNums } from './oxnums.js';
 import { sumHalves } from './sum.js';
+import { reaction, speciesOf } from './reaction.js';
 
 const W = { f: 'H2O', counts: { H: 2, O: 1 }, charge: 0, state: '' };
 const HP = { f: 'H', counts: { H: 1 }, charge: 1, state: '' };
@@ -135,7 +136,7 @@ function carryAcross(h, ctx) {
     const holder = (left ? rs : ps).find((sp) => el in sp.counts);
     const v = ctx.ons.get(holder)?.[el];
     if (typeof v !== 'number') throw new Error(HM_SPLIT);
-    const other = left ? ctx.R : ctx.L;
+    const other = speciesOf(left ? ctx.rx.R : ctx.rx.L);
     const same = (sp) => Math.abs((ctx.ons.get(sp)?.[el] ?? NaN) - v) < 1e-9;
     let carrier = other.find((sp) => !sp.e && el in sp.counts && !rs.includes(sp)
       && !ps.includes(sp) && same(sp));
@@ -147,7 +148,7 @@ function carryAcross(h, ctx) {
     if (!carrier && ctx.changing.has(el)) throw new Error(HM_SPLIT);
     // The element travels with the error, for a caller that words it its own way.
     if (!carrier) throw Object.assign(new Error(HM_ONESIDE(el, h.type)), { el });
-    const skeleton = hh(rs.map((sp) => [sp, 1]), ps.map((sp) => [sp, 1]));
+    const skeleton = hh(reaction(rs, ps));
     (left ? ps : rs).push(carrier);
     texts.push(`${el} stands only on the ${left ? 'left' : 'right'} of ${skeleton}: ` +
       `add ${spectator ? 'the spectator ion ' : ''}${fHTML(carrier)}, ` +
@@ -173,25 +174,27 @@ export function balanceHalf(h0, label, ctx) {
     if (!c) throw new Error(HM_SPLIT);
   }
 
-  const A = h.rs.map((sp, j) => [sp, c[j]]);
-  const B = h.ps.map((sp, j) => [sp, c[h.rs.length + j]]);
-  sh.push(`${label} half: ${hh(A, B)} (atoms other than O and H balanced)`);
+  const half = {
+    L: h.rs.map((sp, j) => [sp, c[j]]), R: h.ps.map((sp, j) => [sp, c[h.rs.length + j]]),
+  };
+  const { L: A, R: B } = half;
+  sh.push(`${label} half: ${hh(half)} (atoms other than O and H balanced)`);
   const put = (sp, d) => (d > 0 ? A : B).push([sp, Math.abs(d)]);
   const side = (d) => (d > 0 ? 'left' : 'right');
 
   const dO = hmDiff(B, A, (sp) => exactCount(sp, 'O'));
   if (dO) {
     put(W, dO);
-    sh.push(`Add ${Math.abs(dO)} H₂O to the ${side(dO)} to balance O: ${hh(A, B)}`);
+    sh.push(`Add ${Math.abs(dO)} H₂O to the ${side(dO)} to balance O: ${hh(half)}`);
   }
   const dH = hmDiff(B, A, (sp) => exactCount(sp, 'H'));
   if (dH) {
     put(HP, dH);
-    sh.push(`Add ${Math.abs(dH)} H⁺ to the ${side(dH)} to balance H: ${hh(A, B)}`);
+    sh.push(`Add ${Math.abs(dH)} H⁺ to the ${side(dH)} to balance H: ${hh(half)}`);
   }
   const dq = hmDiff(A, B, (sp) => [exactCharge(sp), 1n]);
   if (dq) put(EL_, dq);
-  sh.push(`Add ${Math.abs(dq)} e⁻ to the ${side(dq)} to balance charge: ${hh(A, B)}`);
+  sh.push(`Add ${Math.abs(dq)} e⁻ to the ${side(dq)} to balance charge: ${hh(half)}`);
 
   // An unusual H or O value (a hydride, a peroxo group) or a value the rules
   // could not find can leave a half with no electrons, or with them on the
@@ -201,9 +204,9 @@ export function balanceHalf(h0, label, ctx) {
 }
 
 // The oxidation numbers of every species but the electron, by record.
-export function assignOxNums(L, R) {
+export function assignOxNums(rx) {
   const ons = new Map();
-  for (const sp of [...L, ...R]) if (!sp.e) ons.set(sp, oxNums(sp).on);
+  for (const T of [rx.L, rx.R]) for (const [sp] of T) if (!sp.e) ons.set(sp, oxNums(sp).on);
   return ons;
 }
 
@@ -359,12 +362,12 @@ function addHalves(ox, red) {
       + `multiply the oxidation half by ${s.ka} and the reduction half by ${s.kb}.`,
   }, {
     t: 'Add the half-reactions and cancel',
-    h: `Electrons cancel and species on both sides are cancelled: ${hh(...sides(table))}`,
+    h: `Electrons cancel and species on both sides are cancelled: ${hh(sides(table))}`,
   }];
   return { table, steps };
 }
 
-// The terms of a working table: positive totals on the left, negative on
+// The reaction of a working table: positive totals on the left, negative on
 // the right, in table order.
 function sides(table) {
   const A = [];
@@ -373,7 +376,7 @@ function sides(table) {
     if (t > 0) A.push([sp, t]);
     else if (t < 0) B.push([sp, -t]);
   }
-  return [A, B];
+  return { L: A, R: B };
 }
 
 // Hydrogen ions left after the sum become water with as many hydroxide
@@ -435,27 +438,30 @@ function orderSides(table, L, R) {
     if (j >= 0) return j;
     return ADDED[sp.f] ?? 99;
   };
-  return sides(table).map((T) => T.map((t) => [t, rank(t)])
-    .sort((x, y) => x[1] - y[1]).map(([t]) => t));
+  const sorted = (T) => T.map((t) => [t, rank(t)]).sort((x, y) => x[1] - y[1]).map(([t]) => t);
+  const s = sides(table);
+  return { L: sorted(s.L), R: sorted(s.R) };
 }
 
-export function halfMethod(L, R, medium) {
-  const ons = assignOxNums(L, R);
+export function halfMethod(rx, medium) {
+  const L = speciesOf(rx.L);
+  const R = speciesOf(rx.R);
+  const ons = assignOxNums(rx);
   const halves = findHalves(L, R, ons);
   const found = changesStep(halves.ox, halves.red, ons);
-  const ctx = { L, R, ons, changing: new Set([halves.ox.el, halves.red.el]) };
+  const ctx = { rx, ons, changing: new Set([halves.ox.el, halves.red.el]) };
   const ox = balanceHalf(halves.ox, 'Oxidation', ctx);
   const red = balanceHalf(halves.red, 'Reduction', ctx);
   const sum = addHalves(ox, red);
   const basic = medium === 'basic' ? toBasic(sum.table) : null;
   keepCallersWater(sum.table, halves);
   const simple = simplify(sum.table);
-  const [A, B] = orderSides(sum.table, L, R);
+  const done = orderSides(sum.table, L, R);
   const steps = [
     found,
     { t: 'Oxidation half-reaction', list: ox.sh },
     { t: 'Reduction half-reaction', list: red.sh },
     ...sum.steps, basic, simple,
   ].filter(Boolean);
-  return { L: A, R: B, steps, ox, red };
+  return { ...done, steps, ox, red };
 }

@@ -14,6 +14,7 @@ import { spKey } from './species.js';
 import { balance, nullspace, toInts } from './balance.js';
 import { bigToNum, gcdBig } from './rational.js';
 import { fText } from './notation.js';
+import { hasAmounts, skeleton, speciesOf } from './reaction.js';
 
 const ionsOf = (text) => text.split(' + ').map((t) => {
   const m = /^(\d*)(.+)$/.exec(t);
@@ -127,8 +128,8 @@ const out = (m) => [...m.values()].filter((x) => x.t > 0n).map(({ sp, t }) => [s
 const plain = (m) => [...m.values()].map(({ sp }) => [sp, null]);
 
 // The total ionic and the net ionic equation of an equation, with the
-// spectators named. Coefficients are the caller's (cl, cr) or, without
-// them, the balancer's; where there is no single balanced form the species
+// spectators named. Coefficients are the reaction's when it carries amounts
+// or, for a skeleton, the balancer's; where there is no single balanced form the species
 // are still split and cancelled, with null for every coefficient (a
 // skeleton, for the half-reaction method to complete). Out:
 //   kind: 'molecular' (a molecular equation in water, split into ions),
@@ -146,13 +147,15 @@ const plain = (m) => [...m.values()].map(({ sp }) => [sp, null]);
 //     OH⁻ and water that take no part in a change of oxidation number,
 //     which the half-reaction method supplies itself: its skeleton;
 //   none: true when everything cancels, so that no reaction is left.
-export function netIonic(L, R, cl, cr) {
+export function netIonic(rx) {
+  const L = speciesOf(rx.L);
+  const R = speciesOf(rx.R);
   let coef = null;
-  if (cl && cr) {
-    coef = [...cl, ...cr].map(big);
+  if (hasAmounts(rx)) {
+    coef = [...rx.L, ...rx.R].map(([, c]) => big(c));
   } else {
     try {
-      const b = balance(L, R);
+      const b = balance(rx);
       if (b.coef) coef = b.coef.map(big);
     } catch (err) {
       coef = null;
@@ -215,17 +218,16 @@ export function netIonic(L, R, cl, cr) {
   // Worked out when first asked for: only the half-reaction method needs it.
   let core = null;
   const coreOf = () => {
-    const NL = net.L.map(([sp]) => sp);
-    const NR = net.R.map(([sp]) => sp);
     const active = new Set();
     if (!none) {
-      for (const c of redoxSites(NL, NR).changes) {
+      for (const c of redoxSites(skeleton(net)).changes) {
         active.add(spKey(c.site.sp));
         active.add(spKey(c.into.sp));
       }
     }
-    const bare = (S) => S.filter((sp) => !ADDED.has(spKey(sp)) || active.has(spKey(sp)));
-    return { L: bare(NL), R: bare(NR) };
+    const bare = (T) => T.filter(([sp]) => !ADDED.has(spKey(sp)) || active.has(spKey(sp)))
+      .map(([sp]) => sp);
+    return { L: bare(net.L), R: bare(net.R) };
   };
   return {
     kind, parts, total, net, spectators, scale, none,
@@ -247,10 +249,12 @@ const NET_NONE = 'No molecular coefficients give this net ionic equation '
 // coefficients for the species of L and R (with water added to the side
 // where the net equation has it, when the equation as written lacks it) such
 // that its total ionic equation is a multiple of `net` plus spectators that
-// cancel. `net` is { L, R } or [L, R] of terms, as halfMethod and sumHalves
-// give them. Out: { L, R } as terms; throws with the reason otherwise.
-export function fromNet(L, R, net) {
-  const [NL, NR] = Array.isArray(net) ? net : [net.L, net.R];
+// cancel. `net` is a reaction with amounts, as halfMethod and sumHalves
+// give them. Out: the molecular reaction; throws with the reason otherwise.
+export function fromNet(rx, net) {
+  const L = speciesOf(rx.L);
+  const R = speciesOf(rx.R);
+  const { L: NL, R: NR } = net;
   const statesWritten = L.concat(R).some((sp) => sp.state);
   const S = [...L.map((sp) => [sp, 1n]), ...R.map((sp) => [sp, -1n])];
   const vec = (sp) => {

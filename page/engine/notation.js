@@ -5,6 +5,7 @@
 import { SUB, SUP, exactCount, isDigit, isLower, isUpper, ratioToDouble } from './parse.js';
 import { exactCharge } from './species.js';
 import { bigToNum, exactSum } from './rational.js';
+import { filled } from './reaction.js';
 
 const MINUS = '−';
 
@@ -75,29 +76,34 @@ export function spHTML(sp, st) {
 const isOne = (c) => c === 1 || c === 1n;
 const cfHTML = (c) => (c == null || isOne(c) ? '' : `<b class="cf">${c}</b>`);
 
-export function eqHTML(L, R, cl, cr, arrow) {
-  const side = (S, cs) => S.map((sp, i) => (cs ? cfHTML(cs[i]) : '') + spHTML(sp, true))
-    .join(' + ');
-  return `${side(L, cl)} `
-    + `<span class="arr">${arrow === undefined ? '→' : arrow}</span> ${side(R, cr)}`;
+export function eqHTML(rx, arrow) {
+  const side = (T) => T.map(([sp, c]) => cfHTML(c) + spHTML(sp, true)).join(' + ');
+  return `${side(rx.L)} `
+    + `<span class="arr">${arrow === undefined ? '→' : arrow}</span> ${side(rx.R)}`;
 }
 
-export function atomTable(L, R, cl, cr) {
+// Rows of [element or 'charge', left total, right total]; a coefficient not
+// given counts as 1.
+export function atomTable(rx) {
   const els = [];
   const seen = new Set();
-  for (const sp of [...L, ...R]) {
-    for (const el in sp.counts) {
-      if (!seen.has(el)) {
-        seen.add(el);
-        els.push(el);
+  let charged = false;
+  for (const T of [rx.L, rx.R]) {
+    for (const [sp] of T) {
+      if (sp.charge) charged = true;
+      for (const el in sp.counts) {
+        if (!seen.has(el)) {
+          seen.add(el);
+          els.push(el);
+        }
       }
     }
   }
-  const TL = L.map((sp, i) => [sp, cl ? cl[i] : 1]);
-  const TR = R.map((sp, i) => [sp, cr ? cr[i] : 1]);
+  const TL = filled(rx.L);
+  const TR = filled(rx.R);
   const rows = els.map((el) => [el, ...rowTotals(TL, TR, (sp) => sp.counts[el] || 0,
     (sp) => exactCount(sp, el))]);
-  if ([...L, ...R].some((sp) => sp.charge)) {
+  if (charged) {
     rows.push(['charge', ...rowTotals(TL, TR, (sp) => sp.charge, (sp) => [exactCharge(sp), 1n])]);
   }
   return rows;
@@ -136,10 +142,10 @@ function rowTotals(TL, TR, of, exact) {
 
 // A term may carry a third part, where it stands, written after its species
 // in brackets as catalogue's termsText writes it: Cu²⁺(anode).
-export function hh(A, B) {
+export function hh(rx) {
   const side = (T) => T.map(([sp, c, at]) => cfHTML(c) + fHTML(sp) + (at ? `(${at})` : ''))
     .join(' + ');
-  return `${side(A)} → ${side(B)}`;
+  return `${side(rx.L)} → ${side(rx.R)}`;
 }
 
 // Plain text for places that cannot hold markup, such as the options of a

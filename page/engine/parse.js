@@ -5,6 +5,7 @@
 import { ELX } from './elx.js';
 import { BIG_CHARGE, electron, spKey } from './species.js';
 import { gcdBig } from './rational.js';
+import { amountsOf, reaction } from './reaction.js';
 
 // A character's position in these texts is its digit value (¹²³ sit in
 // Latin-1, the other superscripts in the U+207x block).
@@ -671,11 +672,11 @@ export function parseEquation(eq) {
   return readEquation(eq, null);
 }
 
-// One reading of an equation: its species and, aligned with them, the
-// coefficient written before each: a whole number (a BigInt past 2^53),
-// null where none is written, and for a decimal or fraction that is not
-// whole, the exact value in lowest terms as [numerator, denominator] of
-// BigInt (3.5 and 7/2 as [7n, 2n]).
+// One reading of an equation: the reaction, each species with the
+// coefficient written before it: a whole number (a BigInt past 2^53), null
+// where none is written, and for a decimal or fraction that is not whole,
+// the exact value in lowest terms as [numerator, denominator] of BigInt
+// (3.5 and 7/2 as [7n, 2n]).
 export function readWritten(eq) {
   const digits = { L: [], R: [] };
   const { L, R } = readEquation(eq, digits);
@@ -686,13 +687,13 @@ export function readWritten(eq) {
     const n = Number(p);
     return Number.isSafeInteger(n) ? n : p;
   };
-  return { L, R, cl: digits.L.map(value), cr: digits.R.map(value) };
+  return reaction(L, R, digits.L.map(value), digits.R.map(value));
 }
 
 // The written coefficients alone, as readWritten gives them.
 export function coefs(eq) {
-  const { cl, cr } = readWritten(eq);
-  return { L: cl, R: cr };
+  const rx = readWritten(eq);
+  return { L: amountsOf(rx.L), R: amountsOf(rx.R) };
 }
 
 // A coefficient's text as coefAt took it, as an exact fraction in lowest

@@ -8,6 +8,7 @@
 import { siteAtoms, caret } from './ions.js';
 import { bigToNum, gcdBig } from './rational.js';
 import { ratioToDouble } from './parse.js';
+import { hasAmounts } from './reaction.js';
 
 const rat = (p, q = 1n) => {
   if (q < 0n) {
@@ -69,11 +70,11 @@ const siteOf = (b) => ({
 
 // Each element's atoms on one side, by site: { el, sp, label, atoms, v, q,
 // avg, at } with q the exact value and at the written position.
-function sideSites(S, cs, real, els, unknown) {
+function sideSites(T, real, els, unknown) {
   const out = [];
-  S.forEach((sp, i) => {
+  T.forEach(([sp, cf]) => {
     if (sp.e) return;
-    const c = real ? coefOf(cs[i]) : [1n, 1n];
+    const c = real ? coefOf(cf) : [1n, 1n];
     for (const s of siteAtoms(sp)) {
       if (!els.includes(s.el)) els.push(s.el);
       const q = s.v === null || !Number.isFinite(s.v) ? null : exactOf(s.v);
@@ -196,9 +197,9 @@ function compareElement(el, A, B, out) {
   }
 }
 
-// What is oxidised and what reduced, by site. With coefficients the sides
-// carry real amounts and electrons are counted; without, each side is taken
-// as proportions and no electrons are counted. Out:
+// What is oxidised and what reduced, by site. A reaction with amounts
+// carries them on its sides and electrons are counted; a skeleton's sides
+// are taken as proportions and no electrons are counted. Out:
 //   changes: [{ el, type ('ox' or 'red'), from, to, e, avg, site, into }],
 //     each site { sp, label, text }: the species, the site's name in it
 //     (null where the element has one site there) and both as text
@@ -214,12 +215,12 @@ function compareElement(el, A, B, out) {
 //   unknown: elements the rules found no value for; n: electrons
 //     transferred, or null; redox: true, false, or null where it cannot be
 //     told; oxAgents, redAgents: the reactants reduced and oxidised.
-export function redoxSites(L, R, cl, cr) {
-  const real = Boolean(cl && cr);
+export function redoxSites(rx) {
+  const real = hasAmounts(rx);
   const els = [];
   const unknown = [];
-  const A = sideSites(L, cl, real, els, unknown);
-  const B = sideSites(R, cr, real, els, unknown);
+  const A = sideSites(rx.L, real, els, unknown);
+  const B = sideSites(rx.R, real, els, unknown);
   const changes = [];
   const found = new Map();
   const out = {

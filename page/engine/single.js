@@ -10,6 +10,7 @@ import { andList, fHTML, hh } from './notation.js';
 import { assignOxNums, balanceHalf, halfMethod } from './half.js';
 import { judge, redoxOf } from './explain.js';
 import { fromNet, netIonic } from './ionic.js';
+import { allSpecies, skeleton, speciesOf } from './reaction.js';
 
 const HR_NONE = 'No element changes oxidation number between the two sides, '
   + 'so this is no half-reaction.';
@@ -32,8 +33,8 @@ const isH3O = (sp) => !sp.e && sp.f === 'H3O' && exactCharge(sp) === 1n;
 // species of its own makes it basic, a hydrogen ion (or H3O+) acidic. OH
 // inside a formula (Fe(OH)2, NaOH) says nothing, and an equation with both
 // ions, or neither, implies no solution.
-export function mediumOf(L, R) {
-  const all = [...L, ...R];
+export function mediumOf(rx) {
+  const all = allSpecies(rx);
   const base = all.some(isOH);
   const acid = all.some((sp) => isHp(sp) || isH3O(sp));
   if (base === acid) return null;
@@ -80,8 +81,8 @@ function changeOf(rs, ps, ons) {
 }
 
 // A species as the caller wrote it, where the caller wrote it.
-function callers(T, L, R) {
-  return T.map(([sp, n]) => [[...L, ...R].find((x) => !x.e && spKey(x) === spKey(sp)) ?? sp, n]);
+function callers(T, written) {
+  return T.map(([sp, n]) => [written.find((x) => !x.e && spKey(x) === spKey(sp)) ?? sp, n]);
 }
 
 // The order a textbook writes a half in: its own substances, then H+, OH-,
@@ -99,7 +100,8 @@ function toBase(A0, B0) {
   const left = at(A0) >= 0;
   const [P, Q] = left ? [A0, B0] : [B0, A0];
   const k = P[at(P)][1];
-  const show = (X, Y) => hh(...(left ? [ordered(X), ordered(Y)] : [ordered(Y), ordered(X)]));
+  const show = (X, Y) => hh(left ? { L: ordered(X), R: ordered(Y) }
+    : { L: ordered(Y), R: ordered(X) });
   const steps = [];
   let X = [...P, [OH, k]];
   let Y = [...Q, [OH, k]];
@@ -127,11 +129,11 @@ function toBase(A0, B0) {
 // as terms in textbook order, n the electrons, type 'ox' or 'red', the
 // element that changes and its two oxidation numbers, and the steps, each
 // { t, h } or { t, list }.
-export function halfReaction(L, R, medium) {
-  const rs = coreOf(L);
-  const ps = coreOf(R);
+export function halfReaction(rx, medium) {
+  const rs = coreOf(speciesOf(rx.L));
+  const ps = coreOf(speciesOf(rx.R));
   if (!rs.length || !ps.length) throw new Error(HR_EMPTY);
-  const ons = assignOxNums(L, R);
+  const ons = assignOxNums(rx);
   const ch = changeOf(rs, ps, ons);
   if (!ch.type) throw new Error(HR_NONE);
   if (ch.type === 'both') throw new Error(HR_BOTH);
@@ -139,7 +141,7 @@ export function halfReaction(L, R, medium) {
   try {
     done = balanceHalf({ type: ch.type, rs, ps, el: ch.el },
       ch.type === 'ox' ? 'Oxidation' : 'Reduction',
-      { L, R, ons, changing: new Set([ch.el]) });
+      { rx, ons, changing: new Set([ch.el]) });
   } catch {
     throw new Error(HR_FAIL);
   }
@@ -158,8 +160,9 @@ export function halfReaction(L, R, medium) {
     A = ordered(b.L);
     B = ordered(b.R);
   }
+  const written = allSpecies(rx);
   return {
-    L: callers(A, L, R), R: callers(B, L, R), n: done.n, type: ch.type, el: ch.el,
+    L: callers(A, written), R: callers(B, written), n: done.n, type: ch.type, el: ch.el,
     from: ch.from, to: ch.to,
     medium: medium === 'basic' ? 'basic' : 'acidic', steps,
   };
@@ -167,29 +170,27 @@ export function halfReaction(L, R, medium) {
 
 const fmt = (v) => (v > 0 ? `+${v}` : v < 0 ? `−${-v}` : '0');
 
-// Checks a half-reaction written with its electrons, with the learner's
-// coefficients (null where none is written, read as 1). Out: { ok, rows,
+// Checks a half-reaction written with its electrons, the reaction as read
+// with the learner's coefficients (null where none is written, read as 1). Out: { ok, rows,
 // off, g } as judge gives them; type, el, from, to of the change (type null
 // when no single direction is found); side, where the electrons stand in
 // net ('left', 'right' or null) and n, how many; sideOk, whether that side
 // is the one the change calls for (null when unknown); and answer, the
 // couple completed in the solution the equation implies (acidic when it
 // implies none), or null.
-export function checkHalf(L, R, cl, cr) {
-  const a = cl ?? L.map(() => null);
-  const b = cr ?? R.map(() => null);
-  const j = judge(L, R, a, b);
+export function checkHalf(rx) {
+  const j = judge(rx);
   const one = (c) => Number(c ?? 1);
   let taken = 0;
-  L.forEach((sp, i) => { if (sp.e) taken += one(a[i]); });
-  R.forEach((sp, i) => { if (sp.e) taken -= one(b[i]); });
-  const ons = assignOxNums(L, R);
-  const ch = changeOf(coreOf(L), coreOf(R), ons);
+  for (const [sp, c] of rx.L) if (sp.e) taken += one(c);
+  for (const [sp, c] of rx.R) if (sp.e) taken -= one(c);
+  const ons = assignOxNums(rx);
+  const ch = changeOf(coreOf(speciesOf(rx.L)), coreOf(speciesOf(rx.R)), ons);
   const type = ch.type === 'ox' || ch.type === 'red' ? ch.type : null;
   const side = taken > 0 ? 'left' : taken < 0 ? 'right' : null;
   let answer = null;
   try {
-    answer = halfReaction(L, R, mediumOf(L, R) ?? 'acidic');
+    answer = halfReaction(rx, mediumOf(rx) ?? 'acidic');
   } catch {
     answer = null;
   }
@@ -206,28 +207,25 @@ export function checkHalf(L, R, cl, cr) {
 // completed by half-reactions (so that no half mixes HCl with H+), and the
 // result carried back to the compounds written. Out: the plan, or null
 // where the equation is not molecular or the way round does not close.
-function viaIons(L, R, medium) {
+function viaIons(bare, medium) {
   let net;
   try {
-    net = netIonic(L, R);
+    net = netIonic(bare);
   } catch {
     return null;
   }
   if (net.kind !== 'molecular' || net.none) return null;
-  const NL = net.net.L.map(([sp]) => sp);
-  const NR = net.net.R.map(([sp]) => sp);
-  const m = mediumOf(NL, NR) ?? medium;
+  const m = mediumOf(net.net) ?? medium;
   let hm;
   let back;
   try {
-    hm = halfMethod(NL, NR, m);
-    back = fromNet(L, R, [hm.L, hm.R]);
+    hm = halfMethod(net.net, m);
+    back = fromNet(bare, hm);
   } catch {
     return null;
   }
   const split = net.parts.filter((p) => p.as).map((p) => fHTML(p.sp));
   const spect = net.spectators.map(([sp]) => fHTML(sp));
-  const one = (T) => T.map((sp) => [sp, 1]);
   const steps = [{
     t: 'Write the ions that react',
     h: `In water ${andList(split)} ${split.length > 1 ? 'are' : 'is'} written as `
@@ -237,17 +235,18 @@ function viaIons(L, R, medium) {
           + `(spectator ion${spect.length > 1 ? 's' : ''}) `
           + `and ${spect.length > 1 ? 'drop' : 'drops'} out. `
         : '')
-      + `The net ionic skeleton: ${hh(one(NL), one(NR))}`,
+      + `The net ionic skeleton: ${hh(skeleton(net.net))}`,
   }, ...hm.steps, {
     t: 'Back to the compounds written',
-    h: `The net ionic equation is ${hh(hm.L, hm.R)}. `
+    h: `The net ionic equation is ${hh(hm)}. `
       + 'Each ion goes back into the compound it came from, '
-      + `with its spectator ions: ${hh(back.L, back.R)}`,
+      + `with its spectator ions: ${hh(back)}`,
   }];
   return { kind: 'ionic', net, hm, L: back.L, R: back.R, steps, medium: m };
 }
 
-// What the half-reaction method makes of an equation. Out, by kind:
+// What the half-reaction method makes of an equation, the reaction as read
+// with the learner's coefficients. Out, by kind:
 // 'typed' (electrons written in it) with check, as checkHalf gives it;
 // 'ionic' (a molecular equation in water) with net, as netIonic gives it,
 // hm, the method's record on the net ionic skeleton, L and R, the equation
@@ -264,22 +263,26 @@ function viaIons(L, R, medium) {
 //                   with ox and red;
 //   'one-side'      element el stands on one side of a half only;
 //   'split'         no two halves the method can write.
-export function halfPlan(L, R, medium, cl, cr) {
-  if ([...L, ...R].some((sp) => sp.e)) return { kind: 'typed', check: checkHalf(L, R, cl, cr) };
-  const ionic = viaIons(L, R, medium);
+export function halfPlan(read, medium) {
+  const L = speciesOf(read.L);
+  const R = speciesOf(read.R);
+  if ([...L, ...R].some((sp) => sp.e)) return { kind: 'typed', check: checkHalf(read) };
+  // Past a typed half, the learner's coefficients play no part.
+  const bare = skeleton(read);
+  const ionic = viaIons(bare, medium);
   if (ionic) return ionic;
   let err;
   try {
-    return { kind: 'pair', hm: halfMethod(L, R, medium) };
+    return { kind: 'pair', hm: halfMethod(bare, medium) };
   } catch (e) {
     err = e;
   }
   try {
-    return { kind: 'single', half: halfReaction(L, R, medium) };
+    return { kind: 'single', half: halfReaction(bare, medium) };
   } catch {
     // not one couple either
   }
-  const rx = redoxOf(L, R);
+  const rx = redoxOf(bare);
   if (!rx.ox.length && !rx.red.length) return { kind: 'none', why: 'not-redox' };
   const both = L.find((sp) => rx.oxAgents.includes(sp) && rx.redAgents.includes(sp)
     && spreadsIn(sp, rx));

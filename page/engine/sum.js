@@ -12,32 +12,27 @@ const SUM_NO_TRANSFER = 'These two half-reactions cannot be added: '
   + 'one must give electrons and the other take them.';
 const SUM_NOT_WHOLE = 'Coefficients must be positive whole numbers.';
 
-// A half-reaction is { L, R } or [L, R]: two lists of terms [species,
-// coefficient].
-const sidesOf = (h) => (Array.isArray(h) ? h : [h.L, h.R]);
-
 function wholeCoef(c) {
   if (typeof c === 'bigint' ? c > 0n : Number.isSafeInteger(c) && c > 0) return BigInt(c);
   throw new Error(SUM_NOT_WHOLE);
 }
 
 // Electrons taken (standing on the left) less electrons given (on the right).
-function electronsTaken([L, R]) {
+function electronsTaken({ L, R }) {
   let n = 0n;
   for (const [sp, c] of L) if (sp.e) n += wholeCoef(c);
   for (const [sp, c] of R) if (sp.e) n -= wholeCoef(c);
   return n;
 }
 
-// Out: the sum's sides `L` and `R` as terms, the electrons transferred `n`
-// and the two multipliers `ka` and `kb`. Substances stand in the order first
-// met, reading the first half (its left side, then its right) and then the
-// second; each is the first species record met under its identity.
+// Each half is a reaction with amounts. Out: the sum, a reaction, with the
+// electrons transferred `n` and the two multipliers `ka` and `kb`.
+// Substances stand in the order first met, reading the first half (its
+// left side, then its right) and then the second; each is the first species
+// record met under its identity.
 export function sumHalves(a, b) {
-  const x = sidesOf(a);
-  const y = sidesOf(b);
-  const na = electronsTaken(x);
-  const nb = electronsTaken(y);
+  const na = electronsTaken(a);
+  const nb = electronsTaken(b);
   if (!na || !nb || (na > 0n) === (nb > 0n)) throw new Error(SUM_NO_TRANSFER);
   const ua = na < 0n ? -na : na;
   const ub = nb < 0n ? -nb : nb;
@@ -45,7 +40,7 @@ export function sumHalves(a, b) {
   const ka = m / ua;
   const kb = m / ub;
   const table = new Map();
-  for (const [T, k] of [[x[0], ka], [x[1], -ka], [y[0], kb], [y[1], -kb]]) {
+  for (const [T, k] of [[a.L, ka], [a.R, -ka], [b.L, kb], [b.R, -kb]]) {
     for (const [sp, c] of T) {
       const key = spKey(sp);
       const t = k * wholeCoef(c);

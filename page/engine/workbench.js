@@ -16,6 +16,7 @@ import { halfPlan, mediumOf } from './single.js';
 import { spKey } from './species.js';
 import { redoxSites } from './redox.js';
 import { netIonic } from './ionic.js';
+import { allSpecies, amountsOf, skeleton, speciesOf, withCoefs } from './reaction.js';
 
 // Beyond these one keystroke would take seconds: the reader is linear, but
 // the half-reaction pairs grow with the square of the species, and exact
@@ -23,19 +24,15 @@ import { netIonic } from './ionic.js';
 // species, its fractions growing as it goes.
 export const LIMITS = { text: 102400, species: 100, work: 6000 };
 
-const species = (T) => T.map((t) => t[0]);
-const amounts = (T) => T.map((t) => t[1]);
-const withCoefs = (S, coef, off) => S.map((sp, i) => [sp, coef[off + i]]);
-
 // The half-reaction plan, worked at most once per text: the method's
 // record, the ionic route, one couple completed, a typed half checked, or
 // why none.
-function planOnce(L, R, medium, cl, cr) {
+function planOnce(read, medium) {
   let done = null;
   return () => {
     if (!done) {
       try {
-        done = halfPlan(L, R, medium, cl, cr);
+        done = halfPlan(read, medium);
       } catch (err) {
         done = { kind: 'none', why: 'split' };
       }
@@ -45,31 +42,29 @@ function planOnce(L, R, medium, cl, cr) {
 }
 
 // The substances a completion brings in that the learner did not write.
-function addedBy(L, R, done) {
-  const typed = new Set([...L, ...R].map(spKey));
-  return [...species(done.L), ...species(done.R)].filter((sp) => !typed.has(spKey(sp)));
+function addedBy(bare, done) {
+  const typed = new Set(allSpecies(bare).map(spKey));
+  return allSpecies(done).filter((sp) => !typed.has(spKey(sp)));
 }
 
-function resultOf(L, R, plan) {
+function resultOf(bare, plan) {
   let bal;
   try {
-    bal = balance(L, R);
+    bal = balance(bare);
   } catch (err) {
     bal = { message: err.message };
   }
-  if (bal.coef) {
-    return { kind: 'balanced', L: withCoefs(L, bal.coef, 0), R: withCoefs(R, bal.coef, L.length) };
-  }
-  if (bal.multi) return { kind: 'multi', dim: bal.dim, forms: forms(L, R) };
+  if (bal.coef) return { kind: 'balanced', ...withCoefs(bare, bal.coef) };
+  if (bal.multi) return { kind: 'multi', dim: bal.dim, forms: forms(bare) };
   // A skeleton that lacks water, H⁺, OH⁻ or electrons: the half-reaction
   // method supplies them, as a suggestion that names what it added and,
   // first, any element the typed equation has on one side only.
-  const why = whyNot(L, R);
+  const why = whyNot(bare);
   const p = plan();
   const done = p.kind === 'pair' ? p.hm : p.kind === 'ionic' ? p : null;
   if (done) {
     return {
-      kind: 'completed', L: done.L, R: done.R, added: addedBy(L, R, done),
+      kind: 'completed', L: done.L, R: done.R, added: addedBy(bare, done),
       // Hydrogen and oxygen are what the method supplies; any other element
       // on one side only is a substance the learner left out.
       oneSide: why && why.kind === 'side'
@@ -81,10 +76,10 @@ function resultOf(L, R, plan) {
 
 // Every substance shown, once, in the order the learner meets it: the
 // typed species, then what the result added.
-function shownSpecies(L, R, result) {
+function shownSpecies(bare, result) {
   const seen = new Set();
   const out = [];
-  const all = [...L, ...R, ...species(result.L || []), ...species(result.R || [])];
+  const all = result.L ? allSpecies(bare).concat(allSpecies(result)) : allSpecies(bare);
   for (const sp of all) {
     if (sp.e || seen.has(spKey(sp))) continue;
     seen.add(spKey(sp));
@@ -98,13 +93,17 @@ export function analyse(text, medium) {
   if (text.length > LIMITS.text) {
     return { kind: 'too large', chars: text.length, most: LIMITS.text };
   }
-  let read;
+  let rx;
   try {
-    read = readWritten(text);
+    rx = readWritten(text);
   } catch (err) {
     return { kind: 'unread', message: err.message, at: err.at || null };
   }
-  const { L, R } = read;
+  const L = speciesOf(rx.L);
+  const R = speciesOf(rx.R);
+  // The reading as the pane draws it: the species and what was written
+  // before each.
+  const read = { L, R, cl: amountsOf(rx.L), cr: amountsOf(rx.R) };
   const all = L.concat(R);
   const n = all.length;
   const els = new Set(all.flatMap((sp) => Object.keys(sp.counts))).size;
@@ -118,27 +117,29 @@ export function analyse(text, medium) {
   // The solution follows what is typed: OH⁻ standing on its own makes it
   // basic, H⁺ acidic; a molecular equation worked through its ions takes
   // the solution its net ionic equation implies.
-  const typed = mediumOf(L, R);
+  const typed = mediumOf(rx);
   let m = typed || (medium === 'basic' ? 'basic' : 'acidic');
-  const plan = planOnce(L, R, m, read.cl, read.cr);
-  const result = resultOf(L, R, plan);
+  const plan = planOnce(rx, m);
+  // Only the learner's check reads the coefficients written; the rest works
+  // from the species, and from the result's amounts where there is one.
+  const bare = skeleton(rx);
+  const result = resultOf(bare, plan);
   const written = [...read.cl, ...read.cr].some((c) => c != null);
-  const own = written ? judge(L, R, read.cl, read.cr) : null;
+  const own = written ? judge(rx) : null;
   const done = result.L ? result : null;
-  const args = done ? [species(done.L), species(done.R), amounts(done.L), amounts(done.R)] : [L, R];
-  const table = done ? atomTable(...args) : null;
-  const redox = redoxSites(...args);
-  const ionic = netIonic(...args);
+  const table = done ? atomTable(done) : null;
+  const redox = redoxSites(done || bare);
+  const ionic = netIonic(done || bare);
   const half = redox.changes.length ? plan() : null;
   let by = typed ? 'typed' : null;
   if (!typed && half && half.medium) {
     m = half.medium;
     const net = half.net && half.net.net;
-    if (net && mediumOf(species(net.L), species(net.R))) by = 'net';
+    if (net && mediumOf(net)) by = 'net';
   }
   return {
     kind: 'read', medium: m, mediumBy: by, read, result, own, table,
-    species: shownSpecies(L, R, result),
+    species: shownSpecies(bare, result),
     redox,
     ionic,
     halfReaction: all.some((sp) => sp.e),
