@@ -64,4 +64,5 @@ export const BAL = checked({
   halfPlan: (L, R, medium, cl, cr) => halfPlan(reaction(L, R, cl, cr), medium),
   catalogue, cell, findEntries,
   predict,
+  rxHTML: eqHTML,
 });

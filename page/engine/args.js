@@ -37,6 +37,8 @@ const HALF = ['a half-reaction: { L, R } or [L, R], each a list of terms',
   (x) => x !== null && typeof x === 'object' && (Array.isArray(x)
     ? isHalfSide(x[0]) && isHalfSide(x[1])
     : isHalfSide(x.L) && isHalfSide(x.R))];
+const REACTION = ['a reaction: { L, R }, each a list of terms',
+  (x) => x !== null && typeof x === 'object' && isTerms(x.L) && isTerms(x.R)];
 const NET = ['an equation: { L, R } or [L, R], each a list of terms', HALF[1]];
 const VALUE = ['a number or nothing', (x) => x == null || isNum(x)];
 const ANY = ['anything', () => true];
@@ -84,6 +86,7 @@ const ARGS = {
   cell: [ENTRY, ENTRY, VALS, VALUE],
   findEntries: [['a text', (x) => typeof x === 'string']],
   predict: [METAL, RUNG],
+  rxHTML: [REACTION, ANY],
 };
 
 const ORDINAL = ['first', 'second', 'third', 'fourth', 'fifth'];

@@ -25,8 +25,6 @@ const countText = (v) => (Number.isSafeInteger(v) || (Number.isFinite(v) && !Num
     : 'beyond 10<sup>308</sup>');
 const andList = (items) => (items.length < 2 ? items.join('')
   : `${items.slice(0, -1).join(', ')} and ${items[items.length - 1]}`);
-const eqOf = (A, Bt) => B.eqHTML(A.map((t) => t[0]), Bt.map((t) => t[0]),
-  A.map((t) => t[1]), Bt.map((t) => t[1]));
 
 // A reader's failure, with the place it names marked in the typed text
 // (only a window around it, for a long paste).
@@ -67,16 +65,16 @@ function readAs(L, R) {
 // The result: the balanced equation, the independent reactions, the
 // completion by the half-reaction method, or why there is none.
 function resultHTML(L, R, res, medium) {
-  if (res.kind === 'balanced') return `<p class="beq">${eqOf(res.L, res.R)}</p>`;
+  if (res.kind === 'balanced') return `<p class="beq">${B.rxHTML(res)}</p>`;
   if (res.kind === 'completed') {
     const first = res.oneSide.map(({ el, side }) => `<p class="badt">${el} appears only on `
       + `the ${side} side of the equation as typed.</p>`).join('');
     const added = res.added.length ? `, adding ${andList(res.added.map((sp) => B.fHTML(sp)))}` : '';
     if (res.oneSide.length) {
       return `${first}<p class="note2">A suggestion, worked in ${medium} solution by the `
-        + `half-reaction method${added}:</p><p class="beq">${eqOf(res.L, res.R)}</p>`;
+        + `half-reaction method${added}:</p><p class="beq">${B.rxHTML(res)}</p>`;
     }
-    return `<p class="beq">${eqOf(res.L, res.R)}</p>`
+    return `<p class="beq">${B.rxHTML(res)}</p>`
       + `<p class="note2">Completed in ${medium} solution by the half-reaction method${added} `
       + '(its steps are below).</p>';
   }
@@ -85,7 +83,7 @@ function resultHTML(L, R, res, medium) {
       + `${res.dim} independent ways. `;
     h += res.forms
       ? `Every balanced form is a combination of these ${res.dim} independent reactions:</p>`
-        + `<ol class="steps">${res.forms.map((f) => `<li>${eqOf(f.L, f.R)}</li>`).join('')}</ol>`
+        + `<ol class="steps">${res.forms.map((f) => `<li>${B.rxHTML(f)}</li>`).join('')}</ol>`
       : 'That is too many independent reactions to list here; '
         + 'check whether some substances should be left out.</p>';
     return h;
@@ -129,7 +127,7 @@ function resultHTML(L, R, res, medium) {
       tips.push(`${andList(why.neg.map(name))} ${why.neg.length > 1 ? 'belong' : 'belongs'} `
         + 'on the other side.');
     }
-    if (why.moved) tips.push(`Written that way: ${eqOf(why.moved.L, why.moved.R)}`);
+    if (why.moved) tips.push(`Written that way: ${B.rxHTML(why.moved)}`);
   }
   if (tips.length) h += `<ul class="steps">${tips.map((t) => `<li>${t}</li>`).join('')}</ul>`;
   return h;
@@ -249,7 +247,7 @@ function ionicPart(ni) {
   if (!ni || ni.kind !== 'molecular') return '';
   const spect = ni.spectators.map(([sp]) => B.fHTML(sp));
   let h = '<h3>Ionic equations</h3>'
-    + `<p>Total ionic equation: ${eqOf(ni.total.L, ni.total.R)}</p>`;
+    + `<p>Total ionic equation: ${B.rxHTML(ni.total)}</p>`;
   if (ni.none) {
     return `${h}<p>Every ion stands unchanged on both sides: nothing reacts in solution, `
       + 'so there is no net ionic equation.</p>';
@@ -257,7 +255,7 @@ function ionicPart(ni) {
   h += spect.length
     ? `<p>Spectator ions, on both sides unchanged and cancelled: ${andList(spect)}.</p>`
     : '<p>No ion stands unchanged on both sides: there are no spectator ions.</p>';
-  return `${h}<p>Net ionic equation: ${eqOf(ni.net.L, ni.net.R)}</p>`;
+  return `${h}<p>Net ionic equation: ${B.rxHTML(ni.net)}</p>`;
 }
 
 // The half-reaction section, drawn from the engine's plan. It says in its
@@ -352,7 +350,7 @@ function typedHalf(c, res) {
       h += '<p>The result above balances it directly.</p>';
     } else {
       h += `<p>Completed in ${a.medium} solution:</p>`
-        + `<p id="bHalfEq" class="beq">${eqOf(a.L, a.R)}</p>`;
+        + `<p id="bHalfEq" class="beq">${B.rxHTML(a)}</p>`;
     }
   }
   return h;
@@ -386,7 +384,7 @@ function halfPart(L, R, medium, plan, res, mediumBy) {
     h += '<p>One couple: it is completed as a half-reaction with H₂O, '
       + `${medium === 'basic' ? 'OH⁻' : 'H⁺'} and electrons.</p>`;
   }
-  return `${h}${stepsList(done.steps)}<p id="bHalfEq" class="beq">${eqOf(done.L, done.R)}</p>`;
+  return `${h}${stepsList(done.steps)}<p id="bHalfEq" class="beq">${B.rxHTML(done)}</p>`;
 }
 
 function workbench() {

@@ -37,6 +37,8 @@ describe('the published operations and the record agree', () => {
       // Only the learner's check takes a written fraction.
       if (![...c.L, ...c.R].some(Array.isArray)) {
         assert.equal(BAL.eqHTML(L, R, c.L, c.R), eqHTML(rx));
+        assert.equal(BAL.rxHTML(rx), eqHTML(rx));
+        assert.equal(BAL.rxHTML(rx, '⇌'), BAL.eqHTML(L, R, c.L, c.R, '⇌'));
         assert.deepEqual(BAL.atomTable(L, R, c.L, c.R), atomTable(rx));
         assert.deepEqual(BAL.halfPlan(L, R, 'basic', c.L, c.R), halfPlan(rx, 'basic'));
       }
