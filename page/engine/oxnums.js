@@ -107,7 +107,7 @@ function sumSentence(sp, on, el, v) {
   for (const [s, c] of Object.entries(sp.counts)) {
     if (s !== el) terms.push(c > 1 ? `+ ${c}×(${fmtON(on[s])})` : `+ (${fmtON(on[s])})`);
   }
-  const q = String(sp.charge).replace('-', '−');
+  const q = (sp.charge > 0 ? '+' : '') + String(sp.charge).replace('-', '−');
   const avg = isWhole(v) ? '' : ' (an average value)';
   return `Sum of oxidation numbers = charge (${q}): ${terms.join(' ')} = ${q} → `
     + `${el} = ${fmtON(v)}${avg}.`;

@@ -54,7 +54,7 @@ const cases = [
   ['NH4HSO4', [['H', 1], ['O', -2], ['S', 6], ['N', -3]],
     [NH4_UNIT, H_PLUS, USUAL_O, `${SUM} (−1): S + (+1) + 4×(−2) = −1 → S = +6.`],
     { H: [1, 1], O: [-2], S: [6], N: [-3] }],
-  ['NH4^+', [['H', 1], ['N', -3]], [H_PLUS, `${SUM} (1): N + 4×(+1) = 1 → N = −3.`],
+  ['NH4^+', [['H', 1], ['N', -3]], [H_PLUS, `${SUM} (+1): N + 4×(+1) = +1 → N = −3.`],
     { H: [1], N: [-3] }],
   // A nonsense formula whose anion value the rules give up on: the average
   // cannot be made from an unknown, so it stays unknown too.
@@ -79,7 +79,7 @@ const cases = [
       `${SUM} (0): 10 × O + (+2) + 16×(+1) = 0 → O = −9/5 (an average value).`]],
   // The peroxide table holds neutral species only; the sum still finds the O–O bond.
   ['H2O2^+', [['H', 1], ['O', -1 / 2]],
-    [H_PLUS, O_BY_SUM, `${SUM} (1): 2 × O + 2×(+1) = 1 → O = −1/2 (an average value).`]],
+    [H_PLUS, O_BY_SUM, `${SUM} (+1): 2 × O + 2×(+1) = +1 → O = −1/2 (an average value).`]],
   ['H2O', [['H', 1], ['O', -2]], [H_PLUS, USUAL_O]],
   ['NaH', [['Na', 1], ['H', -1]], ['Na (group 1) is +1.', 'H with a metal (metal hydride) is −1.']],
   ['NaBH4', [['Na', 1], ['H', -1], ['B', 3]],

@@ -45,6 +45,8 @@ describe('the charge in the oxidation-number sums', () => {
       'Sum of oxidation numbers = charge (−2): 2 × Cr + 7×(−2) = −2 → Cr = +6.'],
     ['MnO4^- + Fe^2+ + H^+ -> Mn^2+ + Fe^3+ + H2O', 'MnO₄⁻',
       'Sum of oxidation numbers = charge (−1): Mn + 4×(−2) = −1 → Mn = +7.'],
+    ['NH4^+ + OH^- -> NH3 + H2O', 'NH₄⁺',
+      'Sum of oxidation numbers = charge (+1): N + 4×(+1) = +1 → N = −3.'],
   ];
   for (const [typed, species, sum] of cases) {
     test(`${species}: ${sum}`, () => pages.checked({ hash: '#balance' }, async (page) => {
