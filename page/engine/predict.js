@@ -96,6 +96,13 @@ const withWater = (mr) => ({
   L: [sp(mr.s), sp('H2O')], R: [sp(mr.ion), sp('OH^-'), sp('H2')],
 });
 
+// The metal of rung `mr` with the acidic solution of a hydrated ion that
+// water never gives up as metal: hydrogen, and the ion's hydroxide.
+const withAcidicIon = (mr, sr) => ({
+  L: [sp(mr.s), sp(sr.ion), sp('H2O')],
+  R: [sp(mr.ion), sp(PRECIPITATES[sr.ion][0]), sp('H2')],
+});
+
 // Hydroxide ions meeting the cation of the solution: what comes down, if
 // anything, and its equation.
 function precipitate(ion) {
@@ -115,8 +122,10 @@ function precipitate(ion) {
 // The record of metal `m` (a rung's symbol, not hydrogen) in the solution of
 // rung `s` ('H2' for a dilute acid):
 //   kind: 'self' (its own ions), 'none', 'displace' (the metal of s plates
-//     out), 'acid' (hydrogen from the acid) or 'water' (the metal reacts
-//     with the water of the solution);
+//     out), 'acid' (hydrogen from the acid), 'water' (the metal reacts
+//     with the water of the solution) or 'hydrolysis' (the metal reacts with
+//     the acid of a solution whose metal water never gives up; ppt, its
+//     hydroxide);
 //   reacts; place of m against s in the series ('above', 'below', 'same');
 //   couples: the two rungs' own couples (catalogue entries); via: the
 //     metal's couple in the reaction E° gives (another ion of the metal where
@@ -152,6 +161,16 @@ export function predict(m, s) {
     });
   }
   if (m === s) return Object.assign(rec, { kind: 'self' });
+  // No metal from the top of the series down to aluminium is set free from
+  // water. A metal above such an ion that spares cold water (magnesium in a
+  // solution of Al³⁺) meets a solution the hydrated ion makes acidic: it
+  // gives hydrogen, and the ion comes down as its hydroxide.
+  if (!acid && im < is && is <= ACT.indexOf(rungOf('Al'))) {
+    const { ppt, hydroxide } = precipitate(sr.ion);
+    return Object.assign(rec, {
+      kind: 'hydrolysis', reacts: true, eq: withAcidicIon(mr, sr), ppt, hydroxide,
+    });
+  }
 
   // E° of the two rungs' couples, solution's as cathode: where its sign and
   // the series disagree, E° decides.

@@ -43,6 +43,14 @@ function head(r, other) {
       + ` giving ${f(r.couples.metal.couple.ion)} ions, hydroxide ions and hydrogen gas.`
       + `${order}</p>`;
   }
+  if (r.kind === 'hydrolysis') {
+    return `<div class="res">Yes — ${m} reacts with the acidic solution</div>`
+      + `<p>A solution of ${f(ion)} is acidic: the hydrated ${f(ion)} ion gives up H⁺ ions.`
+      + ` ${m} reacts with them, giving ${f(r.couples.metal.couple.ion)} ions and hydrogen gas,`
+      + ` and the ${f(ion)} ions come down as ${f(r.ppt.sp)}. Although ${m} is above ${other} in`
+      + ` the activity series, it does not set ${other} free: no metal from the top of the series`
+      + ` down to aluminium can be set free from water.</p>`;
+  }
   if (!r.disagree) {
     return r.reacts
       ? `${yes}<p>${m} is above ${other} in the activity series, so it is more reactive and gives`
@@ -120,7 +128,8 @@ function fizzText(r) {
   const p = r.ppt;
   const seen = !p ? '' : `, and ${p.look} of ${f(p.sp)}${p.later}`
     + (r.hydroxide === 'slightly' ? ' may form' : ' forms');
-  return `The ${r.metal} fizzes as it reacts with the water, giving off hydrogen${seen}.`;
+  const what = r.kind === 'water' ? 'the water' : 'the solution';
+  return `The ${r.metal} fizzes as it reacts with ${what}, giving off hydrogen${seen}.`;
 }
 
 const NOTES = {
@@ -156,7 +165,7 @@ function pred() {
   if (eq) h += `<p><b>Net ionic equation:</b> ${eq}</p>`;
   if (r.kind === 'water') h += hydroxideHTML(r);
   if (r.disagree) h += orderNote(r, other);
-  if (r.kind === 'water') h += small(fizzText(r));
+  if (r.kind === 'water' || r.kind === 'hydrolysis') h += small(fizzText(r));
   else if (r.kind === 'acid') {
     h += small('Bubbles of hydrogen gas are given off (it burns with a squeaky pop).');
   } else if (r.reacts) h += small(sightText(r, other));

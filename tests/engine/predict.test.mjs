@@ -39,6 +39,10 @@ const CASES = [
   ['Mg', 'Cu', 'displace', 'above', 'Mg + Cu²⁺ → Mg²⁺ + Cu', null, 2714, null, 'coat',
     ['magnesium']],
   ['Mg', 'Na', 'none', 'below', null, null, null, null, null, []],
+  // Aluminium is never set free from water: magnesium meets the acid of the
+  // hydrated Al³⁺ ion instead, and Al(OH)₃ comes down.
+  ['Mg', 'Al', 'hydrolysis', 'above', '3Mg + 2Al³⁺ + 6H₂O → 3Mg²⁺ + 2Al(OH)₃ + 3H₂', null, null,
+    null, null, []],
   ['Zn', 'Zn', 'self', 'same', null, null, null, null, null, []],
   ['Zn', 'Hg', 'displace', 'above', 'Zn + Hg²⁺ → Zn²⁺ + Hg', null, 1613, null, 'amalgam', []],
   ['Al', 'Hg', 'displace', 'above', '2Al + 3Hg²⁺ → 2Al³⁺ + 3Hg', null, 2513, null, 'amalgam',
@@ -146,6 +150,7 @@ describe('predict: every metal with every solution', () => {
       const want = sr.s === 'H2' ? (above ? 'acid' : 'none')
         : mr.w === 'cold' ? 'water'
           : mr === sr ? 'self'
+            : mr.s === 'Mg' && sr.s === 'Al' ? 'hydrolysis'
             // Only mercury and silver stand in the series against their E°.
             : (mr.s === 'Ag' && sr.s === 'Hg') || above ? 'displace' : 'none';
       if (r.kind !== want) bad.push(`${mr.s}/${sr.s}: ${r.kind}, not ${want}`);

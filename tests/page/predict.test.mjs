@@ -113,6 +113,11 @@ const cases = [
   { m: 'Al', s: 'Cu', out: [YES, above('Al', 'Cu', CU2), eq(`2Al + 3${CU2}`, '2Al³⁺ + 3Cu'), coat('Cu', 'Al', RED), AL] },
   { m: 'Al', s: 'Mg', out: [NO, below('Al', 'Mg', 'Mg²⁺')] },
   { m: 'Mg', s: 'Cu', out: [YES, above('Mg', 'Cu', CU2), eq(`Mg + ${CU2}`, 'Mg²⁺ + Cu'), coat('Cu', 'Mg', RED), MG] },
+  // No aluminium from water: the acid of the hydrated Al³⁺ ion gives hydrogen.
+  { m: 'Mg', s: 'Al', out: ['headline: Yes — Mg reacts with the acidic solution',
+    'text: A solution of Al³⁺ is acidic: the hydrated Al³⁺ ion gives up H⁺ ions. Mg reacts with them, giving Mg²⁺ ions and hydrogen gas, and the Al³⁺ ions come down as Al(OH)₃. Although Mg is above Al in the activity series, it does not set Al free: no metal from the top of the series down to aluminium can be set free from water.',
+    eq('3Mg + 2Al³⁺ + 6H₂O', '3Mg²⁺ + 2Al(OH)₃ + 3H₂'),
+    'small: The Mg fizzes as it reacts with the solution, giving off hydrogen, and a white precipitate of Al(OH)₃ forms.'] },
   { m: 'Zn', s: 'Hg', out: [YES, above('Zn', 'Hg', 'Hg²⁺'), eq('Zn + Hg²⁺', 'Zn²⁺ + Hg'), AMALGAM('Zn')] },
   { m: 'Cu', s: 'Hg', out: [YES, above('Cu', 'Hg', 'Hg²⁺'), eq(`Cu + Hg²⁺`, `${CU2} + Hg`), AMALGAM('Cu')] },
   { m: 'Al', s: 'Hg', out: [YES, above('Al', 'Hg', 'Hg²⁺'), eq('2Al + 3Hg²⁺', '2Al³⁺ + 3Hg'), AMALGAM('Al'), AL_HG] },
@@ -193,6 +198,7 @@ test('every metal with every solution: the water first for the six, else the ser
     const want = SIX.includes(r.m) && sol !== 'H2' ? `Yes — ${r.m} reacts with the water`
       : r.m === sol ? 'A metal does not displace itself.'
         : r.m === 'Hg' && sol === 'Ag' ? 'Yes — but only to Hg22+, and only barely'
+          : r.m === 'Mg' && sol === 'Al' ? 'Yes — Mg reacts with the acidic solution'
           : (r.m === 'Ag' && sol === 'Hg') || ORDER.indexOf(r.m) < ORDER.indexOf(sol) ? 'Yes — a reaction occurs'
             : 'No reaction';
     const yes = want.startsWith('Yes');
