@@ -20,6 +20,8 @@ import { redoxSites } from './redox.js';
 import { checkHalf, halfPlan, halfReaction, mediumOf } from './single.js';
 import { catalogue } from './catalogue.js';
 import { cell } from './cell.js';
+import { electrodeHalf, faraday, molarMass } from './faraday.js';
+import { electrolysis, electrolytes } from './electrolysis.js';
 
 export const BAL = checked({
   parseEquation, parseSpecies, balance, eqHTML, atomTable, oxNums, fmtON,
@@ -30,4 +32,5 @@ export const BAL = checked({
   splitIons, oxSites, netIonic, redoxSites, fromNet,
   mediumOf, halfReaction, checkHalf, halfPlan,
   catalogue, cell,
+  molarMass, electrodeHalf, faraday, electrolysis, electrolytes,
 });

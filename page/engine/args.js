@@ -45,6 +45,18 @@ const ENTRY = ['an entry of the catalogue, as catalogue gives it', (x) => catalo
 const VALS = ['nothing or a list of log10 amounts, { pH } or nothing',
   (x) => x == null || (Array.isArray(x) && x.every((v) => v == null || isNum(v) || isNum(v.pH)))];
 
+const TEXT = ['a text', (x) => typeof x === 'string'];
+const RECORD = ['an object', (x) => x !== null && typeof x === 'object' && !Array.isArray(x)];
+const ELECTRODE_HALF = ['a half-reaction, as electrodeHalf gives it',
+  (x) => x !== null && typeof x === 'object' && isSpecies(x.sp) && typeof x.n === 'number'
+    && typeof x.c === 'number' && x.molar !== null && typeof x.molar === 'object'];
+const UNKNOWNS = ['mass', 'amount', 'volume', 'thickness', 'charge', 'time', 'current'];
+const SOLVE = [`one of ${UNKNOWNS.join(', ')}`, (x) => UNKNOWNS.includes(x)];
+const KNOWN = ["nothing, 'm', 'n', 'V' or 'd'", (x) => x == null || ['m', 'n', 'V', 'd'].includes(x)];
+const VALUES = ['nothing or an object of numbers or nothing, by field',
+  (x) => x == null || (typeof x === 'object' && !Array.isArray(x)
+    && Object.values(x).every((v) => v == null || isNum(v)))];
+
 const ARGS = {
   balance: [LIST, LIST],
   eqHTML: [LIST, LIST, ...COEFS, ANY],
@@ -76,6 +88,10 @@ const ARGS = {
   checkHalf: [LIST, LIST, ...COEFS],
   halfPlan: [LIST, LIST, MEDIUM, ...COEFS],
   cell: [ENTRY, ENTRY, VALS, VALUE],
+  molarMass: [SPECIES],
+  electrodeHalf: [TEXT, TEXT],
+  faraday: [ELECTRODE_HALF, SOLVE, KNOWN, VALUES],
+  electrolysis: [RECORD],
 };
 
 const ORDINAL = ['first', 'second', 'third', 'fourth', 'fifth'];
