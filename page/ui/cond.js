@@ -4,9 +4,9 @@
 
 import { B } from './engine.js';
 import { $, $$ } from './frame.js';
-import { dgHTML, mvText, powText, readNum, verdictHTML } from './format.js';
+import { dgHTML, mvText, powText, readQty, verdictHTML } from './format.js';
 
-const NUM_ERR = 'must be a number above 0: ln 0 is undefined';
+const NUM_ERR = 'must be above 0: ln Q needs every amount above 0';
 const RANGE_ERR = 'must lie between 10⁻⁹⁹⁹ and 10⁹⁹⁹';
 
 // The engine's cell of the chosen pair at standard conditions: its keys,
@@ -66,23 +66,24 @@ export function cond(c, a) {
 
 // One field's reading: what the engine takes for it (the logarithm of the
 // amount, or { pH }) or the message to show beside it.
-function readAmount(text) {
-  const x = readNum(text);
-  if (!x || !x.pos) return { err: NUM_ERR };
+function readAmount(text, unit) {
+  const x = readQty(text, unit);
+  if (x.err) return x;
+  if (!x.pos) return { err: NUM_ERR };
   if (Math.abs(x.lg) > 999) return { err: RANGE_ERR };
   return { val: x.lg };
 }
 
 function readPH(text) {
-  const x = readNum(text);
-  if (!x || !Number.isFinite(x.v)) return { err: 'must be a number' };
+  const x = readQty(text);
+  if (x.err) return x;
   if (Math.abs(x.v) > 999) return { err: 'must lie between −999 and 999' };
   return { val: { pH: x.v } };
 }
 
 function readTemp() {
-  const x = readNum($('#nT').value);
-  if (!x || !Number.isFinite(x.v)) return { err: 'must be a number' };
+  const x = readQty($('#nT').value, '°C');
+  if (x.err) return x;
   if (x.v <= -273.15) {
     return { err: 'must be above −273.15 °C: nothing is colder than absolute zero' };
   }
@@ -107,7 +108,8 @@ function condUpdate(ev) {
     const np = $('.np', g);
     if (ev && (ev.target === nc || ev.target === np)) g.dataset.src = ev.target === np ? 'p' : 'c';
     const fromPH = np && g.dataset.src === 'p';
-    const r = fromPH ? readPH(np.value) : readAmount(nc.value);
+    const unit = plan.fields[i].gas ? 'bar' : 'mol/L';
+    const r = fromPH ? readPH(np.value) : readAmount(nc.value, unit);
     showErr(fromPH ? np : nc, $('.nerr', g), r.err);
     const other = fromPH ? nc : np;
     if (other) showErr(other, null, null);

@@ -25,7 +25,8 @@ const ZN = 'Zn²⁺ + 2e⁻ → Zn';
 const H2 = '2H⁺ + 2e⁻ → H₂';
 const CL2 = 'Cl₂ + 2e⁻ → 2Cl⁻';
 
-const NUM_ERR = 'must be a number above 0: ln 0 is undefined';
+const NUM_ERR = 'must be above 0: ln Q needs every amount above 0';
+const TYPE = 'type a number such as 0.25, 2.5e-3 or 1/2';
 
 // Worked by hand with R = 8.314, F = 96 485, T = 273.15 + t, E° the
 // difference of the shown E°, and (RT ln 10)/F = 0.0591562 V at 25 °C:
@@ -59,7 +60,7 @@ const worked = [
   },
   {
     name: 'chlorine at 0.50 bar against zinc', cat: CL2, ano: ZN,
-    set: [['p(Cl₂) (bar)', '0.50']],
+    set: [['p(Cl₂) (bar)', '0.50 bar']],
     E: '+2.111 V', G: '−407.4 kJ/mol', Q: '2.00',
     not: 'Zn(s) | Zn²⁺(aq, 1.0 M) || Cl⁻(aq, 1.0 M) | Cl₂(g, 0.50 bar) | Pt(s)',
   },
@@ -173,7 +174,10 @@ describe('pH and concentration', () => {
 });
 
 describe('input', () => {
-  const forms = ['0.1', '.1', '1e-1', '1×10^-1', '1 x 10⁻¹', '0,1', '  0.1  ', '+0.100'];
+  const forms = [
+    '0.1', '.1', '1e-1', '1×10^-1', '1 x 10⁻¹', '0,1', '  0.1  ', '+0.100',
+    '0.1 M', '0.1 mol/L', '1 x 10⁻¹ mol L⁻¹', '100 mM', '1/10',
+  ];
   for (const form of forms) {
     test(`"${form}" reads as 0.1`, () => withPage({}, async (page) => {
       await page.getByLabel('[Zn²⁺] (mol/L)').fill(form);
@@ -182,18 +186,39 @@ describe('input', () => {
     }));
   }
 
+  test('a pressure in kPa or atm and a temperature in K are read in the label\'s unit', () =>
+    withPage({}, async (page) => {
+      await choose(page, CL2, ZN);
+      // 50 kPa = 0.50 bar: the worked Cl₂ case above.
+      await page.getByLabel('p(Cl₂) (bar)').fill('50 kPa');
+      await expectText(page.locator('#nE'), '+2.111 V');
+      // 1 atm = 1.01325 bar: Q = 1/1.01325, E = 2.120 + 0.0295781 × 0.0057167 = 2.12017.
+      await page.getByLabel('p(Cl₂) (bar)').fill('1 atm');
+      await expectText(page.locator('#nE'), '+2.120 V');
+      await page.getByLabel('Temperature (°C)').fill('273.15 K');
+      await expectText(page.locator('#nTK'), '= 273.15 K');
+    }));
+
   const bad = [
-    ['[Zn²⁺] (mol/L)', '', NUM_ERR],
+    ['[Zn²⁺] (mol/L)', '', TYPE],
     ['[Zn²⁺] (mol/L)', '0', NUM_ERR],
     ['[Zn²⁺] (mol/L)', '-0.1', NUM_ERR],
     ['[Zn²⁺] (mol/L)', '−0.1', NUM_ERR],
-    ['[Zn²⁺] (mol/L)', 'abc', NUM_ERR],
-    ['[Zn²⁺] (mol/L)', '1.2.3', NUM_ERR],
-    ['[Zn²⁺] (mol/L)', '0.1 M', NUM_ERR],
+    ['[Zn²⁺] (mol/L)', '0/4', NUM_ERR],
+    ['[Zn²⁺] (mol/L)', 'abc', TYPE],
+    ['[Zn²⁺] (mol/L)', '1.2.3', TYPE],
+    ['[Zn²⁺] (mol/L)', 'Infinity', `no amount is infinite: ${TYPE}`],
+    ['[Zn²⁺] (mol/L)', '1,000', '“1,000” could be read two ways: type 1000 with no comma,'
+      + ' or a decimal point for a decimal'],
+    ['[Zn²⁺] (mol/L)', '0.1 bar', 'the unit must be mol/L (M)'],
+    ['[Zn²⁺] (mol/L)', '0.1 m', 'the unit must be mol/L (M)'],
+    ['[Zn²⁺] (mol/L)', '1/0', 'cannot divide by 0: type a number such as 0.5'],
     ['[Zn²⁺] (mol/L)', '1e-1000', 'must lie between 10⁻⁹⁹⁹ and 10⁹⁹⁹'],
-    ['[Zn²⁺] (mol/L)', '<img src=x onerror="window.__x=1">', NUM_ERR],
-    ['Temperature (°C)', '', 'must be a number'],
+    ['[Zn²⁺] (mol/L)', '<img src=x onerror="window.__x=1">', TYPE],
+    ['Temperature (°C)', '', TYPE],
+    ['Temperature (°C)', '25 bar', 'the unit must be °C'],
     ['Temperature (°C)', '-273.15', 'must be above −273.15 °C: nothing is colder than absolute zero'],
+    ['Temperature (°C)', '0 K', 'must be above −273.15 °C: nothing is colder than absolute zero'],
     ['Temperature (°C)', '-400', 'must be above −273.15 °C: nothing is colder than absolute zero'],
     ['Temperature (°C)', '1e6', 'must be at most 10 000 °C'],
   ];
@@ -205,7 +230,7 @@ describe('input', () => {
       await expectText(err, msg);
       assert.equal(await field.getAttribute('aria-invalid'), 'true');
       await expectText(page.locator('#nOut'), 'Correct the marked field to see E at these conditions.');
-      assert.doesNotMatch(await page.locator('#cond').innerText(), /NaN|Infinity|(?<!ln 0 is )undefined|null|\[object/);
+      assert.doesNotMatch(await page.locator('#cond').innerText(), /NaN|Infinity|undefined|null|\[object/);
       assert.equal(await page.locator('#cond img').count(), 0);
       assert.equal(await page.evaluate(() => window.__x), undefined);
       await field.fill(label.startsWith('Temp') ? '25' : '1');
@@ -221,7 +246,10 @@ describe('input', () => {
     // [H⁺] = 10 M: Q = 100, E = 0.342 − 0.0295781 × 2 = 0.28284.
     await expectText(page.locator('#nE'), '+0.283 V');
     await ph.fill('seven');
-    await expectText(page.locator(`#${await ph.getAttribute('aria-describedby')}`), 'must be a number');
+    await expectText(page.locator(`#${await ph.getAttribute('aria-describedby')}`), TYPE);
+    await ph.fill('7 M');
+    await expectText(page.locator(`#${await ph.getAttribute('aria-describedby')}`),
+      'type the number alone, with no unit');
     await expectText(page.locator('#nOut'), 'Correct the marked field to see E at these conditions.');
   }));
 
