@@ -89,7 +89,7 @@ const ARGS = {
   halfPlan: [LIST, LIST, MEDIUM, ...COEFS],
   cell: [ENTRY, ENTRY, VALS, VALUE],
   molarMass: [SPECIES],
-  electrodeHalf: [TEXT, TEXT],
+  electrodeHalf: [TEXT, ['nothing or a text', (x) => x == null || typeof x === 'string']],
   faraday: [ELECTRODE_HALF, SOLVE, KNOWN, VALUES],
   electrolysis: [RECORD],
 };

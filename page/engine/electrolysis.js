@@ -475,7 +475,8 @@ export function electrolysis({ compound, state, conc, anode = 'inert', cathode =
   }
   const { compound: c, cat, an } = ionsOf(compound, state);
   const chloride = an.label === 'Cl^-';
-  const strength = chloride ? (conc === 'dilute' ? 'dilute' : 'concentrated') : null;
+  const strength = chloride && state === 'aqueous'
+    ? (conc === 'dilute' ? 'dilute' : 'concentrated') : null;
   let cHalf;
   let aHalf;
   let cWhy;

@@ -115,8 +115,18 @@ function coefficientsOf(L, R, cl, cr) {
   return [b.coef.slice(0, L.length), b.coef.slice(L.length), written ? j.off : null];
 }
 
+// What a half-reaction makes: the first substance on its right that is
+// neither the electron nor water, H⁺ or OH⁻ (those only when nothing else
+// stands there).
+const SOLVENT = new Set(['H2O|0', 'H|1', 'OH|-1']);
+function mainOf(TL, TR) {
+  const made = TR.filter(([sp]) => !sp.e).map(([sp]) => sp);
+  return made.find((sp) => !SOLVENT.has(spKey(sp))) ?? made[0] ?? TL.find(([sp]) => !sp.e)[0];
+}
+
 // An electrode half-reaction read from its text, with the substance asked
-// about (any species of it but the electron): its terms, balanced; n, the
+// about (any species of it but the electron; left out, what it makes):
+// its terms, balanced; n, the
 // electrons; type 'red' or 'ox'; the substance as written in it, its
 // coefficient c and its side; whether it is a gas (a volume to solve for)
 // and a metal deposit (a thickness); its molar mass; the unknowns it
@@ -132,7 +142,8 @@ export function electrodeHalf(text, substance) {
   const TL = L.map((sp, i) => [sp, a[i]]);
   const TR = R.map((sp, i) => [sp, b[i]]);
   const n = [...TL, ...TR].filter(([sp]) => sp.e).reduce((s, [, k]) => s + k, 0);
-  if (typeof substance !== 'string' || !substance.trim()) throw new Error(NO_SUBSTANCE);
+  if (substance == null) substance = fText(mainOf(TL, TR));
+  if (!substance.trim()) throw new Error(NO_SUBSTANCE);
   const asked = parseSpecies(substance);
   if (asked.e) throw new Error(ELECTRON);
   const at = [...TL, ...TR].find(([sp]) => !sp.e && spKey(sp) === spKey(asked));
@@ -141,12 +152,13 @@ export function electrodeHalf(text, substance) {
     throw new Error(`${fText(asked)} is not in this half-reaction, which holds ${andList(names)}.`);
   }
   const [sp, c] = at;
+  const species = [...new Set([...TL, ...TR].filter(([x]) => !x.e).map(([x]) => fText(x)))];
   const gas = isGas(sp);
   const metal = isDeposit(sp);
   const g = gcd(n, c);
   return {
     L: TL, R: TR, html: hh(TL, TR), text: termsText(TL, TR), n, type: eL ? 'red' : 'ox', off,
-    sp, c, side: TL.includes(at) ? 'L' : 'R', gas, metal, molar: molarMass(sp),
+    sp, c, side: TL.includes(at) ? 'L' : 'R', gas, metal, molar: molarMass(sp), species,
     per: g === c ? `${n / g}` : `${n / g}/${c / g}`,
     unknowns: ['mass', 'amount', ...(gas ? ['volume'] : []), ...(metal ? ['thickness'] : []),
       'charge', 'time', 'current'],
@@ -173,9 +185,9 @@ export function faradayFields(solve, from) {
   return [...known, ...conditions(from), ...rate, 'eff'];
 }
 
-const NEEDED = 'Needed for this answer: type a value.';
-const NEEDED_OR_Q = 'Needed, unless the charge is given: type a value.';
-const ABOVE_0 = 'Must be above 0.';
+const NEEDED = 'needed for this answer: type a value';
+const NEEDED_OR_Q = 'needed, unless the charge is given: type a value';
+const ABOVE_0 = 'must be above 0';
 
 // Each field's complaint, or nothing: a needed value missing, a value out
 // of its range.
@@ -190,11 +202,11 @@ function complaints(fields, v) {
         if (v.Q == null) errs[k] = NEEDED_OR_Q;
       } else errs[k] = NEEDED;
     } else if (!Number.isFinite(x)) {
-      errs[k] = 'Must be a number.';
+      errs[k] = 'must be a number';
     } else if (k === 'T') {
-      if (x <= -ZERO_C) errs[k] = 'Must be above −273.15 °C: nothing is colder than absolute zero.';
+      if (x <= -ZERO_C) errs[k] = 'must be above −273.15 °C: nothing is colder than absolute zero';
     } else if (k === 'eff') {
-      if (x <= 0 || x > 100) errs[k] = 'Must be above 0 % and at most 100 %.';
+      if (x <= 0 || x > 100) errs[k] = 'must be above 0 % and at most 100 %';
     } else if (x <= 0) errs[k] = ABOVE_0;
   }
   return errs;

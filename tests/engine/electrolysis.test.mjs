@@ -107,6 +107,22 @@ describe('electrodeHalf', () => {
     });
   }
 
+  // [half-reaction, what it makes, every species it holds]
+  const made = [
+    ['Ag^+ + e^- -> Ag', 'Ag', ['Ag⁺', 'Ag']],
+    ['Cr2O7^2- + 14H^+ + 6e^- -> 2Cr^3+ + 7H2O', 'Cr³⁺', ['Cr₂O₇²⁻', 'H⁺', 'Cr³⁺', 'H₂O']],
+    ['2H2O -> O2 + 4H^+ + 4e^-', 'O₂', ['H₂O', 'O₂', 'H⁺']],
+    ['2H^+ + 2e^- -> H2', 'H₂', ['H⁺', 'H₂']],
+    ['O2 + 4H^+ + 4e^- -> 2H2O', 'H₂O', ['O₂', 'H⁺', 'H₂O']],
+  ];
+  for (const [text, main, species] of made) {
+    test(`left out, the substance is what ${text} makes: ${main}`, () => {
+      const h = BAL.electrodeHalf(text);
+      assert.equal(BAL.fText(h.sp), main);
+      assert.deepEqual(h.species, species);
+    });
+  }
+
   test('the unknowns follow the substance: a volume for a gas, a thickness for a metal', () => {
     assert.deepEqual(BAL.electrodeHalf('2Cl^- -> Cl2 + 2e^-', 'Cl2').unknowns,
       ['mass', 'amount', 'volume', 'charge', 'time', 'current']);
@@ -277,17 +293,17 @@ describe('faraday: the fields an unknown needs, and their complaints', () => {
     });
   }
 
-  const NEEDED = 'Needed for this answer: type a value.';
-  const OR_Q = 'Needed, unless the charge is given: type a value.';
+  const NEEDED = 'needed for this answer: type a value';
+  const OR_Q = 'needed, unless the charge is given: type a value';
   const cases = [
     ['nothing typed', 'mass', null, {}, { I: OR_Q, t: OR_Q, eff: NEEDED }],
-    ['a zero current', 'mass', null, { I: 0, t: 60, eff: 100 }, { I: 'Must be above 0.' }],
-    ['a negative time', 'mass', null, { I: 1, t: -60, eff: 100 }, { t: 'Must be above 0.' }],
-    ['a negative charge', 'mass', null, { Q: -5, eff: 100 }, { Q: 'Must be above 0.' }],
+    ['a zero current', 'mass', null, { I: 0, t: 60, eff: 100 }, { I: 'must be above 0' }],
+    ['a negative time', 'mass', null, { I: 1, t: -60, eff: 100 }, { t: 'must be above 0' }],
+    ['a negative charge', 'mass', null, { Q: -5, eff: 100 }, { Q: 'must be above 0' }],
     ['an efficiency over 100 %', 'mass', null, { I: 1, t: 60, eff: 120 },
-      { eff: 'Must be above 0 % and at most 100 %.' }],
+      { eff: 'must be above 0 % and at most 100 %' }],
     ['below absolute zero', 'volume', null, { I: 1, t: 60, T: -300, p: 1, eff: 100 },
-      { T: 'Must be above −273.15 °C: nothing is colder than absolute zero.' }],
+      { T: 'must be above −273.15 °C: nothing is colder than absolute zero' }],
     ['no pressure', 'volume', null, { I: 1, t: 60, T: 25, eff: 100 }, { p: NEEDED }],
     ['no mass for the time', 'time', 'm', { I: 1, eff: 100 }, { m: NEEDED }],
   ];
@@ -467,10 +483,14 @@ describe('electrolysis: every rule, worked by hand', () => {
     }
   });
 
-  test('the strength matters only for a chloride', () => {
+  test('the strength matters only for a chloride in water', () => {
     const dilute = BAL.electrolysis({ compound: 'KI', state: 'aqueous', conc: 'dilute' });
     assert.equal(dilute.an.product, 'I₂');
     assert.equal(dilute.conc, null);
+    const melt = BAL.electrolysis({ compound: 'NaCl', state: 'molten', conc: 'dilute' });
+    assert.equal(melt.an.product, 'Cl₂');
+    assert.equal(melt.conc, null);
+    assert.equal(BAL.electrolysis({ compound: 'NaCl', state: 'aqueous' }).conc, 'concentrated');
   });
 
   test('the compounds the pane lists: each predicted in water, a melt for halides that melt', () => {
