@@ -78,20 +78,24 @@ export const COMPOUNDS = [
   'PbBr2',
 ];
 
-// The compounds as the pane lists them: formula, text, and whether a melt
-// of it is predicted and its strength matters (a chloride).
+// The compounds as the pane lists them: formula, text, whether a solution
+// and a melt of it are predicted, and whether its strength matters (a
+// chloride).
 let listed = null;
 export function electrolytes() {
-  listed ??= Object.freeze(COMPOUNDS.map((f) => {
-    let molten = true;
+  const can = (f, state) => {
     try {
-      ionsOf(f, 'molten');
+      ionsOf(f, state);
+      return true;
     } catch {
-      molten = false;
+      return false;
     }
-    const parts = splitIons(sp(f));
-    const chloride = parts.some((p) => p.label === 'Cl^-');
-    return Object.freeze({ f, text: fText(sp(f)), molten, chloride });
+  };
+  listed ??= Object.freeze(COMPOUNDS.map((f) => {
+    const chloride = splitIons(sp(f)).some((p) => p.label === 'Cl^-');
+    return Object.freeze({
+      f, text: fText(sp(f)), aqueous: can(f, 'aqueous'), molten: can(f, 'molten'), chloride,
+    });
   }));
   return listed;
 }

@@ -33,8 +33,11 @@ function cell() {
   const r = B.cell(c, a);
   const es = mvText(r.e0);
   const ok = r.verdict === 'forward';
+  // −E°cell is the least voltage that makes the reaction run as written.
+  const driven = `; electrolysis can drive it as written, with at least ${mvText(-r.e0).slice(1)}`
+    + ' V applied (more in practice: see <a href="#electrolysis">Electrolysis</a>)';
   $('#cOut').innerHTML = `<div class="res">E°<sub>cell</sub> = ${es} V — `
-    + `${verdictHTML(r.verdict, '', ' (or it needs electrolysis)')}</div><ol class="steps">`
+    + `${verdictHTML(r.verdict, '', driven)}</div><ol class="steps">`
     + `<li><b>Cathode (reduction):</b> ${c.html} &nbsp; E° = ${fv(c.v)} V</li>`
     + `<li><b>Anode (oxidation):</b> reverse of ${a.html} &nbsp; E° = ${fv(a.v)} V`
     + ' (do not change its sign; it is subtracted)</li>'

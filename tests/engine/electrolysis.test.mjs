@@ -498,8 +498,9 @@ describe('electrolysis: every rule, worked by hand', () => {
     assert.equal(list.length, 23);
     const molten = list.filter((c) => c.molten).map((c) => c.f);
     assert.deepEqual(molten, ['NaCl', 'KI', 'KBr', 'MgCl2', 'NaF', 'ZnCl2', 'CaCl2', 'LiCl', 'PbBr2']);
+    assert.deepEqual(list.filter((c) => !c.aqueous).map((c) => c.f), ['PbBr2']);
     for (const c of list) {
-      if (c.f !== 'PbBr2') assert.ok(BAL.electrolysis({ compound: c.f, state: 'aqueous' }).cat.product);
+      if (c.aqueous) assert.ok(BAL.electrolysis({ compound: c.f, state: 'aqueous' }).cat.product);
       if (c.molten) assert.ok(BAL.electrolysis({ compound: c.f, state: 'molten' }).an.product);
     }
   });
