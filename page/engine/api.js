@@ -35,6 +35,8 @@ import { counted, reaction, reactionOf } from './reaction.js';
 const onLists = (op, make = reaction) => (L, R, cl, cr, x) => op(make(L, R, cl, cr), x);
 // (L, R, x) → op(reaction, x): the operations that read species only.
 const onSpecies = (op) => (L, R, x) => op(reaction(L, R), x);
+import { electrodeHalf, faraday, molarMass } from './faraday.js';
+import { electrolysis, electrolytes } from './electrolysis.js';
 
 export const BAL = checked({
   parseEquation, parseSpecies,
@@ -65,4 +67,5 @@ export const BAL = checked({
   catalogue, cell, findEntries,
   predict,
   rxHTML: eqHTML,
+  molarMass, electrodeHalf, faraday, electrolysis, electrolytes,
 });

@@ -52,6 +52,17 @@ const RUNG = ['the symbol of a rung of the activity series',
   (x) => ACT.some((r) => r.s === x)];
 const METAL = ['the symbol of a metal of the activity series',
   (x) => x !== 'H2' && RUNG[1](x)];
+const TEXT = ['a text', (x) => typeof x === 'string'];
+const RECORD = ['an object', (x) => x !== null && typeof x === 'object' && !Array.isArray(x)];
+const ELECTRODE_HALF = ['a half-reaction, as electrodeHalf gives it',
+  (x) => x !== null && typeof x === 'object' && isSpecies(x.sp) && typeof x.n === 'number'
+    && typeof x.c === 'number' && x.molar !== null && typeof x.molar === 'object'];
+const UNKNOWNS = ['mass', 'amount', 'volume', 'thickness', 'charge', 'time', 'current'];
+const SOLVE = [`one of ${UNKNOWNS.join(', ')}`, (x) => UNKNOWNS.includes(x)];
+const KNOWN = ["nothing, 'm', 'n', 'V' or 'd'", (x) => x == null || ['m', 'n', 'V', 'd'].includes(x)];
+const VALUES = ['nothing or an object of numbers or nothing, by field',
+  (x) => x == null || (typeof x === 'object' && !Array.isArray(x)
+    && Object.values(x).every((v) => v == null || isNum(v)))];
 
 const ARGS = {
   balance: [LIST, LIST],
@@ -87,6 +98,10 @@ const ARGS = {
   findEntries: [['a text', (x) => typeof x === 'string']],
   predict: [METAL, RUNG],
   rxHTML: [REACTION, ANY],
+  molarMass: [SPECIES],
+  electrodeHalf: [TEXT, ['nothing or a text', (x) => x == null || typeof x === 'string']],
+  faraday: [ELECTRODE_HALF, SOLVE, KNOWN, VALUES],
+  electrolysis: [RECORD],
 };
 
 const ORDINAL = ['first', 'second', 'third', 'fourth', 'fifth'];

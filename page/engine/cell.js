@@ -12,10 +12,9 @@ import { spKey } from './species.js';
 import { sumHalves } from './sum.js';
 import { termsText } from './catalogue.js';
 import { allSpecies } from './reaction.js';
+import { F, R, ZERO_C } from './constants.js';
 
-const F = 96485; // Faraday constant, C/mol
-const R = 8.314; // gas constant, J/(mol·K)
-const T25 = 298.15; // 25 °C in kelvin
+const T25 = ZERO_C + 25; // 25 °C in kelvin
 const PKW = 14; // pKw at 25 °C
 
 // STATES keyed by the species identity, read the first time a cell is made.

@@ -33,7 +33,7 @@ const STATES = new Set(['s', 'l', 'g']);
 
 // The rule that decides a salt: the first that names one of its cations
 // (H⁺ aside) or its anion. Out: { soluble, slightly, rule } or null.
-function byRules(parts) {
+export function byRules(parts) {
   const cations = parts.filter((p) => p.side === 'cation' && p.label !== 'H^+').map((p) => p.label);
   const anions = parts.filter((p) => p.side === 'anion').map((p) => p.label);
   for (const r of SOLUBILITY_RULES) {

@@ -32,9 +32,12 @@ function cell() {
   const r = B.cell(c, a);
   const es = mvText(r.e0);
   const ok = r.verdict === 'forward';
+  // −E°cell is the least voltage that makes the reaction run as written.
+  const driven = `; electrolysis can drive it as written, with at least ${mvText(-r.e0).slice(1)}`
+    + ' V applied (more in practice: see <a href="#electrolysis">Electrolysis</a>)';
   const res = r.conc
     ? '<span>a concentration cell: the same half-reaction at both electrodes</span>'
-    : verdictHTML(r.verdict, '', ' (or it needs electrolysis)');
+    : verdictHTML(r.verdict, '', driven);
   const k = r.conc ? 'K = e<sup>nFE°/RT</sup> = e<sup>0</sup> = <b>1</b> at any temperature'
     : `K = e<sup>nFE°/RT</sup> ≈ <b>${powText(r.lgK)}</b> at 25 °C`;
   $('#cOut').innerHTML = `<div class="res">E°<sub>cell</sub> = ${es} V — ${res}</div>`

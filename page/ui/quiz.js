@@ -1,4 +1,4 @@
-// Self-check quiz: ten questions from three generators, Math.random the only
+// Self-check quiz: ten questions from four generators, Math.random the only
 // random source, nothing kept beyond the page.
 
 import { metals, veryReactive } from './series.js';
@@ -124,11 +124,43 @@ function q3() {
   };
 }
 
-export const QG = [q1, q2, q3];
+// What forms at the cathode, for the listed salts of a metal whose anion
+// gives a fourth option, in water (a chloride concentrated) and molten,
+// wherever the prediction is made. The answer and its reason are the
+// prediction's.
+const WRONG = { 'F^-': 'F2', 'Cl^-': 'Cl2', 'Br^-': 'Br2', 'I^-': 'I2', 'SO4^2-': 'SO2',
+  'NO3^-': 'NO2' };
+let q4Pool = null;
+function q4Draws() {
+  q4Pool ??= B.electrolytes().flatMap((c) => {
+    const ions = B.splitIons(B.parseSpecies(c.f));
+    const [cat, an] = ['cation', 'anion'].map((side) => ions.find((p) => p.side === side));
+    if (cat.label === 'H^+' || !WRONG[an.label]) return [];
+    return [...(c.aqueous ? ['aqueous'] : []), ...(c.molten ? ['molten'] : [])]
+      .map((state) => ({ c, state, cat, an }));
+  });
+  return q4Pool;
+}
+
+function q4() {
+  const { c, state, cat, an } = rnd(q4Draws());
+  const r = B.electrolysis({ compound: c.f, state });
+  const how = state === 'molten' ? 'molten' : r.conc ? `${r.conc} aqueous` : 'aqueous';
+  const metal = B.parseSpecies(cat.label.replace(/\^.*$/, ''));
+  const label = (t) => B.fHTML(B.parseSpecies(t));
+  return {
+    q: `What forms at the cathode when ${how} ${c.text} is electrolysed with inert electrodes?`,
+    o: shuf([B.fHTML(metal), label('H2'), label('O2'), label(WRONG[an.label])]),
+    a: label(r.cat.product),
+    why: r.cat.why[0],
+  };
+}
+
+export const QG = [q1, q2, q3, q4];
 
 function newQuiz() {
   const qs = [];
-  for (let k = 0; k < 10; k++) qs.push(QG[k % 3]());
+  for (let k = 0; k < 10; k++) qs.push(QG[k % QG.length]());
   QZ = shuf(qs);
   qi = 0;
   sc = 0;

@@ -18,12 +18,13 @@ const show = (T) => T.map(([sp, c]) => `${c} ${sp.f}${sp.charge ? (sp.charge > 0
 const brief = (s) => ({ L: show(s.L), R: show(s.R), n: s.n, ka: s.ka, kb: s.kb });
 
 describe('the engine object', () => {
-  test('the thirteen operations in their order, then coefs, sumHalves and electrode, then the workbench\'s four, then fText and spKey, then analyse, then the ionic and by-site five, then the four of the one-couple method, then catalogue and cell, then findEntries, then predict, then rxHTML', () => {
+  test('the thirteen operations in their order, then coefs, sumHalves and electrode, then the workbench\'s four, then fText and spKey, then analyse, then the ionic and by-site five, then the four of the one-couple method, then catalogue and cell, then findEntries, then predict, then rxHTML, then electrolysis\'s five', () => {
     assert.deepEqual(Object.keys(BAL), [
       'parseEquation', 'parseSpecies', 'balance', 'eqHTML', 'atomTable', 'oxNums', 'fmtON', 'halfMethod',
       'fHTML', 'spHTML', 'hh', 'gcd', 'lcm', 'coefs', 'sumHalves', 'electrode', 'judge', 'whyNot', 'forms', 'redoxOf',
       'fText', 'spKey', 'analyse', 'splitIons', 'oxSites', 'netIonic', 'redoxSites', 'fromNet',
       'mediumOf', 'halfReaction', 'checkHalf', 'halfPlan', 'catalogue', 'cell', 'findEntries', 'predict', 'rxHTML',
+      'molarMass', 'electrodeHalf', 'faraday', 'electrolysis', 'electrolytes',
     ]);
   });
 });

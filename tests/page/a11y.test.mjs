@@ -47,10 +47,10 @@ async function clean(page, parts) {
 // What a state can change: its pane, and the header with its tabs and menu.
 const partsOf = (key) => [`#pane-${key}`, 'header'];
 
-const firstStates = ['series', 'predict', 'srp', 'cell', 'balance', 'how', 'quiz'];
+const firstStates = ['series', 'predict', 'srp', 'cell', 'balance', 'electrolysis', 'how', 'quiz'];
 const TAB = {
   series: 'Activity series', predict: 'Will it react?', srp: 'Reduction potentials', cell: 'Cell calculator',
-  balance: 'Balance equations', how: 'How to use them', quiz: 'Quiz',
+  balance: 'Balance equations', electrolysis: 'Electrolysis', how: 'How to use them', quiz: 'Quiz',
 };
 
 // Each width's tabs opened one after another on one page: each pane is drawn
@@ -148,6 +148,38 @@ const uses = [
     act: async (page) => {
       await page.getByRole('textbox', { name: 'Equation' }).fill('H2 + Xq -> H2O');
       await page.locator('#bOut mark').waitFor();
+    },
+  },
+  {
+    name: 'an electrolysis field with its message, and a typed half-reaction',
+    hash: '#electrolysis',
+    act: async (page) => {
+      await page.getByLabel('Half-reaction', { exact: true }).selectOption({ label: 'Another, typed below' });
+      await page.getByLabel('Typed half-reaction').fill('Cr2O7^2- + 14H^+ + 12e^- -> 2Cr + 7H2O');
+      await page.getByLabel('Substance').fill('Cr');
+      await page.getByLabel('Current (A)', { exact: true }).fill('0');
+      await page.locator('#fe-I', { hasText: 'must be above 0' }).waitFor();
+    },
+  },
+  {
+    name: 'a gas volume worked out, and a compound refused',
+    hash: '#electrolysis',
+    act: async (page) => {
+      await page.getByLabel('Half-reaction', { exact: true }).selectOption({ label: 'Cl₂ + 2e⁻ → 2Cl⁻' });
+      await page.getByLabel('Substance').fill('Cl2');
+      await page.getByLabel('Solve for').selectOption({ label: 'Gas volume (L)' });
+      await page.locator('#fAns', { hasText: 'L' }).waitFor();
+      await page.getByLabel('Compound').fill('BaSO4');
+      await page.locator('#eErr', { hasText: 'insoluble' }).waitFor();
+    },
+  },
+  {
+    name: 'a copper anode in copper sulfate',
+    hash: '#electrolysis',
+    act: async (page) => {
+      await page.getByLabel('Compound').fill('CuSO4');
+      await page.getByLabel('Anode', { exact: true }).selectOption({ label: 'copper' });
+      await page.locator('#eVolt', { hasText: '0 V in principle' }).waitFor();
     },
   },
   {

@@ -239,9 +239,9 @@ describe('the workbench', () => {
 describe('by keyboard alone', () => {
   test('the tab, the box, the solution and an example', () => withPage({}, async (page) => {
     await page.getByRole('tab', { name: 'Activity series' }).focus();
+    // From the last tab back past "How to use them" and "Electrolysis".
     await page.keyboard.press('End');
-    await page.keyboard.press('ArrowLeft');
-    await page.keyboard.press('ArrowLeft');
+    for (let i = 0; i < 3; i++) await page.keyboard.press('ArrowLeft');
     await expectEq(() => page.evaluate(() => location.hash), '#balance');
     // Past the other tabs and the Download button into the pane.
     for (let i = 0; i < 6 && await page.evaluate(() => document.activeElement.id) !== 'bq'; i++) {

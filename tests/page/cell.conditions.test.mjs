@@ -100,7 +100,7 @@ describe('cells worked by hand', () => {
   for (const w of worked) {
     test(w.name, () => withPage({}, async (page) => {
       await choose(page, w.cat, w.ano);
-      for (const [label, value] of w.set) await page.getByLabel(label, { exact: true }).fill(value);
+      for (const [label, value] of w.set) await page.locator('#cond').getByLabel(label, { exact: true }).fill(value);
       await expectText(page.locator('#nE'), w.E);
       await expectText(page.locator('#nG'), w.G);
       // Q as read off the screen: a power of ten in its superscript figures.
@@ -121,7 +121,7 @@ describe('cells worked by hand', () => {
     await expectText(steps.nth(2), 'ΔG = −nFE = −2 × 96 485 × (+1.134) = −218.8 kJ/mol for the reaction as written');
     await expectEq(() => read(steps.nth(3)), 'K = enFE°/RT ≈ 2.11 × 10³⁷ at 25 °C. Q < K, so the reaction runs forward, as written,'
       + ' until Q rises to K. At equilibrium Q = K and E = 0.');
-    await page.getByLabel('Temperature (°C)').fill('30');
+    await page.locator('#cond').getByLabel('Temperature (°C)').fill('30');
     await expectEq(async () => (await steps.nth(1).innerText()).includes('0.05916'), false);
     assert.match(await steps.nth(3).innerText(), /at 30 °C \(with E° at its 25 °C value\)/);
     assert.match(await page.locator('#nOut').innerText(), /E° keeps its 25 °C value from the table/);
@@ -197,7 +197,7 @@ describe('input', () => {
       // 1 atm = 1.01325 bar: Q = 1/1.01325, E = 2.120 + 0.0295781 × 0.0057167 = 2.12017.
       await page.getByLabel('p(Cl₂) (bar)').fill('1 atm');
       await expectText(page.locator('#nE'), '+2.120 V');
-      await page.getByLabel('Temperature (°C)').fill('273.15 K');
+      await page.locator('#cond').getByLabel('Temperature (°C)').fill('273.15 K');
       await expectText(page.locator('#nTK'), '= 273.15 K');
     }));
 
@@ -226,7 +226,8 @@ describe('input', () => {
   ];
   for (const [label, value, msg] of bad) {
     test(`${label} "${value}" is refused beside its field`, () => withPage({}, async (page) => {
-      const field = page.getByLabel(label, { exact: true });
+      // Within the conditions: the Electrolysis tab has a temperature field too.
+      const field = page.locator('#cond').getByLabel(label, { exact: true });
       await field.fill(value);
       const err = page.locator(`#${await field.getAttribute('aria-describedby')}`);
       await expectText(err, msg);
@@ -269,7 +270,7 @@ describe('input', () => {
   }));
 
   test('outside 0–100 °C the page notes that water is not liquid', () => withPage({}, async (page) => {
-    const t = page.getByLabel('Temperature (°C)');
+    const t = page.locator('#cond').getByLabel('Temperature (°C)');
     for (const [v, outside] of [['-10', true], ['0', false], ['100', false], ['120', true]]) {
       await t.fill(v);
       await expectEq(async () => (await page.locator('#nOut').innerText()).includes('Water is not liquid at 1 bar'), outside, { message: v });

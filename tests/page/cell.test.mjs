@@ -42,8 +42,12 @@ async function output(page) {
 const GREEN = 'rgb(30, 122, 67)';
 const RED = 'rgb(179, 38, 30)';
 const OK = 'spontaneous as written (galvanic cell)';
-const BAD = 'not spontaneous as written; the reverse reaction is spontaneous (or it needs electrolysis)';
-const res = (e, ok) => `E°cell = ${e} V — ${ok ? OK : BAD}`;
+// Not spontaneous: the least voltage for electrolysis is −E°cell, the E°cell shown without its
+// minus sign.
+const BAD = (e) => 'not spontaneous as written; the reverse reaction is spontaneous; electrolysis'
+  + ` can drive it as written, with at least ${e.replace('−', '')} V applied (more in practice: see`
+  + ' Electrolysis)';
+const res = (e, ok) => `E°cell = ${e} V — ${ok ? OK : BAD(e)}`;
 const s1 = (hr, e) => `Cathode (reduction): ${hr} E° = ${e} V`;
 const s2 = (hr, e) => `Anode (oxidation): reverse of ${hr} E° = ${e} V (do not change its sign; it is subtracted)`;
 const s3 = (c, a, e) => `E°cell = E°cathode − E°anode = (${c}) − (${a}) = ${e} V`;

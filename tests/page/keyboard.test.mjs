@@ -230,7 +230,7 @@ describe('focus outline', () => {
     test(`every control shows an uncut outline at ${width}px`, () =>
       withPage({ width, hash: '#quiz' }, async (page) => {
         const seen = new Set();
-        for (const key of ['series', 'predict', 'srp', 'cell', 'balance', 'how', 'quiz', 'menu']) {
+        for (const key of ['series', 'predict', 'srp', 'cell', 'balance', 'electrolysis', 'how', 'quiz', 'menu']) {
           if (key === 'menu') {
             await tabTo(page, '#dlBtn');
             await page.keyboard.press('Enter');
@@ -261,7 +261,8 @@ describe('focus outline', () => {
           assert.deepEqual(o.cut, [], `${o.name} outline is cut off going backwards`);
           if (o.tab) break;
         }
-        for (const name of ['predict', 'quiz', 'dlBtn', 'dlOffline', 'pm', 'ps', 'tq', 'cat', 'ano', 'quizNew', 'qo']) {
+        for (const name of ['predict', 'quiz', 'dlBtn', 'dlOffline', 'pm', 'ps', 'tq', 'cat', 'ano', 'quizNew', 'qo',
+          'fHalf', 'fSub', 'fSolve', 'f-I', 'f-eff', 'eComp', 'eState', 'eAnode', 'eCathode']) {
           assert.ok(seen.has(name), `${name} was reached`);
         }
       }));

@@ -43,6 +43,10 @@ const panes = [
     key: 'balance',
     act: (page) => page.getByRole('textbox', { name: 'Equation' }).fill('Cr2O7^2- + I^- -> Cr^3+ + I2'),
   },
+  {
+    key: 'electrolysis',
+    act: (page) => page.getByLabel('Compound').fill('CuSO4'),
+  },
   { key: 'how' },
   { key: 'quiz', act: (page) => page.locator('.qo').first().click() },
 ];

@@ -1,5 +1,6 @@
-// The quiz: its three kinds of question held to their rules, worked from
-// what the page shows (the ladder's order, the potential table's E°), over
+// The quiz: its four kinds of question held to their rules, worked from
+// what the page shows (the ladder's order, the potential table's E°, the
+// Electrolysis tab's predictions), over
 // thousands of questions from the seeded random source; and the
 // question-by-question flow in the pane.
 import { test, describe, before } from 'node:test';
@@ -117,6 +118,26 @@ describe('thousands of questions of each kind', () => {
     assert.deepEqual(positions(drawn[2]), [0, 1, 2, 3]);
   });
 
+  test('what forms at the cathode: as the Electrolysis tab predicts, for every salt it can ask', async () => {
+    await ready();
+    const bad = [];
+    const asked = new Set();
+    for (const r of drawn[3]) {
+      const { faults } = check(r, ['q4']);
+      bad.push(...faults);
+      asked.add(r.q);
+    }
+    assert.deepEqual(bad.slice(0, 10), []);
+    // 18 salts of a metal with a halide, sulfate or nitrate in water (all of
+    // the list's 19 but PbBr₂, which hardly dissolves), and the 9 halides
+    // that melt.
+    assert.equal(asked.size, 18 + 9);
+    assert.deepEqual(positions(drawn[3]), [0, 1, 2, 3]);
+    const answers = new Set(drawn[3].map((r) => r.a));
+    assert.deepEqual([...answers].sort(), ['Ag', 'Ca', 'Cu', 'H₂', 'K', 'Li', 'Mg', 'Na', 'Ni',
+      'Pb', 'Zn']);
+  });
+
   // Questions worked by hand, looked up among those drawn.
   const WORKED = [
     { q: 'Will Zn react with a solution of Cu2+ ions?', a: 'Yes', why: 'Zn is above Cu in the activity series.' },
@@ -143,6 +164,27 @@ describe('thousands of questions of each kind', () => {
       q: 'What is E°cell for a galvanic cell made from Hg²⁺ + 2e⁻ → Hg (E° = +0.851 V) and Ag⁺ + e⁻ → Ag (E° = +0.800 V)?',
       o: ['+0.051 V', '+1.651 V', '+1.751 V', '−0.051 V'], a: '+0.051 V',
       why: 'The half-reaction with the higher E° is the cathode: E°cell = +0.851 − (+0.800) = +0.051 V.',
+    },
+    {
+      q: 'What forms at the cathode when concentrated aqueous NaCl is electrolysed with inert electrodes?',
+      o: ['Cl₂', 'H₂', 'Na', 'O₂'], a: 'H₂',
+      why: 'Na⁺ is never reduced in water, like the ions of every metal from Li to Al in the activity'
+        + ' series: its E° (−2.710 V) lies far below that of water (−0.828 V), so water is reduced'
+        + ' instead: H₂ bubbles off and OH⁻ is left in the solution.',
+    },
+    {
+      q: 'What forms at the cathode when molten NaCl is electrolysed with inert electrodes?',
+      o: ['Cl₂', 'H₂', 'Na', 'O₂'], a: 'Na',
+      why: 'In the melt there is no water, and Na⁺ is the only cation: it is reduced, and sodium'
+        + ' forms at the cathode.',
+    },
+    {
+      q: 'What forms at the cathode when aqueous ZnSO₄ is electrolysed with inert electrodes?',
+      o: ['H₂', 'O₂', 'SO₂', 'Zn'], a: 'Zn',
+      why: 'Zn²⁺ is reduced and zinc deposits on the cathode. From E° alone hydrogen would be'
+        + ' expected, since E° of Zn²⁺/Zn (−0.762 V) lies below that of H⁺/H₂ (0.000 V); but'
+        + ' hydrogen forms on a metal only with an extra voltage, its overpotential, so the metal'
+        + ' deposits instead, as for every metal from zinc to lead.',
     },
     {
       q: 'What is E°cell for a galvanic cell made from Au³⁺ + 3e⁻ → Au (E° = +1.498 V) and Li⁺ + e⁻ → Li (E° = −3.040 V)?',
@@ -222,7 +264,7 @@ describe('the quiz pane', () => {
   test('ten answers, marked as they are given, lead to the score', () => pages.checked({ hash: '#quiz' }, async (page) => {
     let score = 0;
     let wrong = 0;
-    const kinds = { q1: 0, q2: 0, q3: 0 };
+    const kinds = { q1: 0, q2: 0, q3: 0, q4: 0 };
     for (let k = 1; k <= 10; k++) {
       await expectText(header(page), `Question ${k} of 10 · Score ${score}`);
       const shown = await shownQuestion(page);
@@ -258,11 +300,12 @@ describe('the quiz pane', () => {
       await page.getByRole('button', { name: k < 10 ? 'Next question →' : 'See score' }).click();
     }
     assert.ok(wrong > 0 && score > 0, `${score} right, ${wrong} wrong`);
-    // Ten drawn in turn from the three kinds; a set of the second kind with a
+    // Ten drawn in turn from the four kinds; a set of the second kind with a
     // shared label becomes a question of the first.
-    assert.equal(kinds.q3, 3);
-    assert.equal(kinds.q1 + kinds.q2, 7);
-    assert.ok(kinds.q1 >= 4);
+    assert.equal(kinds.q3, 2);
+    assert.equal(kinds.q4, 2);
+    assert.equal(kinds.q1 + kinds.q2, 6);
+    assert.ok(kinds.q1 >= 3);
     await expectText(body(page).locator('h3'), `Score: ${score} / 10`);
     await body(page).getByRole('button', { name: 'New quiz' }).click();
     await expectText(header(page), 'Question 1 of 10 · Score 0');

@@ -35,7 +35,33 @@ export function mvText(m) {
 // electron left out.
 const species = (side) => side.split(' + ').filter((t) => !/^\d*e⁻$/.test(t)).map((t) => t.replace(/^\d+/, ''));
 
-// Reads the ladder, the Solution list and the table, opening their tabs.
+// What the Electrolysis tab predicts at the cathode for each compound it
+// lists, molten and in water (a chloride concentrated, as the tab starts),
+// with inert electrodes: the product and the first reason, keyed as the
+// quiz names the compound ("concentrated aqueous|NaCl").
+async function cathodes(page) {
+  await page.getByRole('tab', { name: 'Electrolysis' }).click();
+  const pane = page.locator('#pane-electrolysis');
+  const list = await pane.locator('#eComps option').evaluateAll((os) => os.map((o) => o.value));
+  const out = {};
+  for (const compound of list) {
+    for (const state of ['aqueous', 'molten']) {
+      await pane.getByLabel('Compound', { exact: true }).fill(compound);
+      await pane.getByLabel('State', { exact: true }).selectOption(state);
+      if (await pane.locator('#eErr').innerText()) continue;
+      const strength = pane.getByLabel('Strength', { exact: true });
+      const how = state === 'molten' ? 'molten'
+        : await strength.isVisible() ? `${await strength.inputValue()} aqueous` : 'aqueous';
+      const [prod] = await readAll(pane.locator('#eCat .prod'));
+      const [why] = await readAll(pane.locator('#eCat .why'));
+      out[`${how}|${compound}`] = { prod, why };
+    }
+  }
+  return out;
+}
+
+// Reads the ladder, the Solution list, the table and the electrolysis
+// predictions, opening their tabs.
 export async function pageFacts(page) {
   await page.getByRole('tab', { name: 'Activity series', exact: true }).click();
   const ladder = await page.locator('#ladder > *').evaluateAll((rows) => rows.map((r) => [...r.children].map((c) => c.textContent)));
@@ -45,7 +71,7 @@ export async function pageFacts(page) {
   const cells = await readAll(page.locator('#srpT td'));
   const table = [];
   for (let i = 0; i < cells.length; i += 2) table.push({ text: cells[i], e: cells[i + 1] });
-  return facts(ladder, ions, table);
+  return { ...facts(ladder, ions, table), cathode: await cathodes(page) };
 }
 
 function facts(ladder, ions, table) {
@@ -77,6 +103,7 @@ function facts(ladder, ions, table) {
 const Q1 = /^Will ([A-Z][a-z]?) react with (?:(dilute hydrochloric acid)|a solution of (\S+) ions)\?$/;
 const OXQ = 'Using standard reduction potentials, which is the strongest oxidising agent?';
 const REDQ = 'Using standard reduction potentials, which is the strongest reducing agent?';
+const Q4 = /^What forms at the cathode when (molten|concentrated aqueous|aqueous) (\S+) is electrolysed with inert electrodes\?$/;
 const Q3 = /^What is E°cell for a galvanic cell made from (.+) \(E° = (\S+) V\) and (.+) \(E° = (\S+) V\)\?$/;
 
 // What a question, as read off the screen ({ q, o } in visible text), must
@@ -158,6 +185,18 @@ export function judge(f, { q, o, why: shownWhy }) {
     }
     const why = `The half-reaction with the higher E° is the cathode: E°cell = ${hiE} − (${loE}) = ${a}.`;
     return { kind: 'q3', rows: [hiText, loText], a, why, bad };
+  }
+  const m4 = Q4.exec(q);
+  if (m4) {
+    const [, how, compound] = m4;
+    const shown = f.cathode[`${how}|${compound}`];
+    if (!shown) return { kind: 'q4', bad: [`the Electrolysis tab predicts no ${how} ${compound}`] };
+    // The metal of the salt, hydrogen, oxygen and one more: four different
+    // options, the product among them.
+    const metal = /^[A-Z][a-z]?/.exec(compound)[0];
+    if (o.length !== 4 || new Set(o).size !== 4) bad.push(`options ${o}`);
+    for (const x of [metal, 'H₂', 'O₂', shown.prod]) if (!o.includes(x)) bad.push(`no option ${x}`);
+    return { kind: 'q4', a: shown.prod, why: shown.why, bad };
   }
   return { kind: null, bad: [`no kind of question: ${q}`] };
 }
