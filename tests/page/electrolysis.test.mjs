@@ -259,10 +259,10 @@ describe('keyboard and phone', () => {
       await page.keyboard.press('Tab');
       order.push(await page.evaluate(() => document.activeElement.id));
     }
-    // The other tabs and the Download button come first, then the pane's
-    // controls in the order they are read; hidden fields are not reached.
+    // The tab list is one stop: the Download button comes next, then the
+    // pane's controls in the order they are read; hidden fields are not reached.
     const from = order.indexOf('fHalf');
-    assert.deepEqual(order.slice(0, from), ['tab-how', 'tab-quiz', 'dlBtn']);
+    assert.deepEqual(order.slice(0, from), ['dlBtn']);
     assert.deepEqual(order.slice(from, from + 8), ['fHalf', 'fSub', 'fSolve', 'f-I', 'f-t', 'f-Q',
       'f-eff', 'eComp']);
     await field(page, 'Solve for').focus();
