@@ -59,7 +59,8 @@ const ELECTRODE_HALF = ['a half-reaction, as electrodeHalf gives it',
     && typeof x.c === 'number' && x.molar !== null && typeof x.molar === 'object'];
 const UNKNOWNS = ['mass', 'amount', 'volume', 'thickness', 'charge', 'time', 'current'];
 const SOLVE = [`one of ${UNKNOWNS.join(', ')}`, (x) => UNKNOWNS.includes(x)];
-const KNOWN = ["nothing, 'm', 'n', 'V' or 'd'", (x) => x == null || ['m', 'n', 'V', 'd'].includes(x)];
+const KNOWN = ["nothing, 'm', 'n', 'V' or 'd'",
+  (x) => x == null || ['m', 'n', 'V', 'd'].includes(x)];
 const VALUES = ['nothing or an object of numbers or nothing, by field',
   (x) => x == null || (typeof x === 'object' && !Array.isArray(x)
     && Object.values(x).every((v) => v == null || isNum(v)))];

@@ -49,7 +49,9 @@ const HALOGEN = { 'F^-': 'F2', 'Cl^-': 'Cl2', 'Br^-': 'Br2', 'I^-': 'I2' };
 const CENTRAL = { 'SO4^2-': 'sulfur at +6', 'NO3^-': 'nitrogen at +5' };
 // The acid an anion leaves with H⁺, and a hydroxide's look where it
 // precipitates.
-const ACID_OF = { 'SO4^2-': 'H₂SO₄', 'NO3^-': 'HNO₃', 'Cl^-': 'HCl', 'Br^-': 'HBr', 'I^-': 'HI' };
+const ACID_OF = {
+  'SO4^2-': 'H₂SO₄', 'NO3^-': 'HNO₃', 'Cl^-': 'HCl', 'Br^-': 'HBr', 'I^-': 'HI',
+};
 const HYDROXIDE = {
   'Mg^2+': 'white Mg(OH)₂', 'Al^3+': 'white Al(OH)₃', 'Cu^2+': 'pale blue Cu(OH)₂',
   'Ni^2+': 'green Ni(OH)₂', 'Zn^2+': 'white Zn(OH)₂', 'Ag^+': 'brown Ag₂O',
@@ -120,7 +122,8 @@ function half(e, dir, product, forms = {}) {
   const h = row(e);
   return {
     terms: dir === 'red' ? h.terms : flip(h.terms), row: h, dir, product,
-    acid: forms.acid === undefined ? h : forms.acid, base: forms.base === undefined ? h : forms.base,
+    acid: forms.acid === undefined ? h : forms.acid,
+    base: forms.base === undefined ? h : forms.base,
   };
 }
 
@@ -139,7 +142,9 @@ const coupleOf = (ion) => catalogue().find((h) => h.couple && same(h.couple.ion,
 // predicting it.
 function ionsOf(compound, state) {
   const c = sp(compound);
-  if (c.e || c.charge !== 0) throw new Error('Type a neutral compound (a salt, acid or base), not an ion.');
+  if (c.e || c.charge !== 0) {
+    throw new Error('Type a neutral compound (a salt, acid or base), not an ion.');
+  }
   const parts = splitIons(c);
   if (!parts) {
     throw new Error(`${fText(c)} is not a salt, acid or base that the page can read as its ions.`);
@@ -168,8 +173,9 @@ function ionsOf(compound, state) {
         + ' and its non-metal, so the page takes halides only (of F⁻, Cl⁻, Br⁻ or I⁻).');
     }
     if (!MELTS.has(cat.label)) {
+      const melts = andList([...MELTS].map((t) => fText(sp(t))));
       throw new Error(`Molten ${fText(c)} is not predicted here: ${NO_MELT[cat.label]
-        ?? `the page takes molten halides of ${andList([...MELTS].map((t) => fText(sp(t))))} only`}.`);
+        ?? `the page takes molten halides of ${melts} only`}.`);
     }
   } else if (cat.label === 'H^+') {
     if (an.label === 'NO3^-') {
@@ -383,9 +389,10 @@ function solutionOf(o, cat, an, compound, cHalf, aHalf) {
       .filter(Boolean).find((x) => HYDROXIDE[`${x.f}^${x.charge === 1 ? '' : x.charge}+`]);
     const key = meet && `${meet.f}^${meet.charge === 1 ? '' : meet.charge}+`;
     if (SOLUBLE_HYDROXIDE.has(cat.label) && !freed.length) {
+      const metal = fText(cat.ion).replace(/[²⁺]+$/, '');
+      const base = cat.label === 'Ba^2+' || cat.label === 'Sr^2+' ? `${metal}(OH)₂` : `${metal}OH`;
       out.push(`The solution becomes basic: OH⁻ forms at the cathode, and with the ${ion} ions`
-        + ` it makes ${cat.label === 'Ba^2+' || cat.label === 'Sr^2+'
-          ? `${fText(cat.ion).replace(/²⁺$/, '')}(OH)₂` : `${fText(cat.ion).replace(/⁺$/, '')}OH`}.`);
+        + ` it makes ${base}.`);
     } else if (key) {
       out.push(`OH⁻ from the cathode meets ${fText(meet)}: ${HYDROXIDE[key]} precipitates.`);
     } else if (cat.label === 'Ca^2+') {

@@ -87,7 +87,8 @@ const ELECTRON = 'Choose a substance of the half-reaction, not the electron: the
 
 // Gases at 25 °C and 1 bar besides those the potential table names; a
 // state written with the formula wins.
-const GASES = new Set(['H2', 'O2', 'O3', 'N2', 'F2', 'Cl2', 'CO', 'CO2', 'NO', 'NO2', 'N2O', 'SO2']);
+const GASES = new Set(['H2', 'O2', 'O3', 'N2', 'F2', 'Cl2', 'CO', 'CO2', 'NO', 'NO2', 'N2O',
+  'SO2']);
 let states = null;
 function isGas(sp) {
   if (sp.state) return sp.state === 'g';
@@ -210,7 +211,9 @@ function complaints(fields, v) {
     } else if (!Number.isFinite(x)) {
       errs[k] = 'must be a number';
     } else if (k === 'T') {
-      if (x <= -ZERO_C) errs[k] = 'must be above −273.15 °C: nothing is colder than absolute zero';
+      if (x <= -ZERO_C) {
+        errs[k] = 'must be above −273.15 °C: nothing is colder than absolute zero';
+      }
     } else if (k === 'eff') {
       if (x <= 0 || x > 100) errs[k] = 'must be above 0 % and at most 100 %';
     } else if (x <= 0) errs[k] = ABOVE_0;
@@ -232,7 +235,9 @@ const F_TEXT = '96 485 C/mol';
 // steps and answer null while a field has a complaint.
 export function faraday(h, solve, from, values) {
   if (!Object.hasOwn(UNKNOWN, solve)) throw new Error(`faraday: no unknown "${solve}".`);
-  if (solve === 'volume' && !h.gas) throw new Error(`${fText(h.sp)} is no gas: it has no volume to solve for.`);
+  if (solve === 'volume' && !h.gas) {
+    throw new Error(`${fText(h.sp)} is no gas: it has no volume to solve for.`);
+  }
   if (solve === 'thickness' && !h.metal) {
     throw new Error(`${fText(h.sp)} is no metal deposit: it has no thickness to solve for.`);
   }
@@ -269,7 +274,8 @@ export function faraday(h, solve, from, values) {
     const ne = Qw / F;
     steps.push(`n(e⁻) = Q/F = ${qty(Qw, 'C')} ÷ ${F_TEXT} = ${qty(ne, 'mol')}`);
     const ns = ne * h.c / h.n;
-    steps.push(`n(${X}) = n(e⁻) × (${ratio}) = ${qty(ne, 'mol')} × ${frac} = ${qty(ns, 'mol')}`);
+    steps.push(`n(${X}) = n(e⁻) × (${ratio}) = ${qty(ne, 'mol')} × ${frac}`
+      + ` = ${qty(ns, 'mol')}`);
     if (solve === 'amount') x = ns;
     if (solve === 'mass' || solve === 'thickness') {
       steps.push(h.molar.text);

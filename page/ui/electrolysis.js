@@ -127,7 +127,8 @@ function noAnswer() {
   $('#fAns').textContent = '';
   $('#fOut').innerHTML = '';
   $('#fNote').textContent = 'Correct the marked field to see the working.';
-  if (!$('#fSub').hasAttribute('aria-invalid') && !$('#fTyped').hasAttribute('aria-invalid')) return;
+  const marked = ['#fSub', '#fTyped'].some((id) => $(id).hasAttribute('aria-invalid'));
+  if (!marked) return;
   $('#fHalfOut').innerHTML = '';
 }
 
