@@ -136,11 +136,12 @@ function noAnswer() {
 // molar mass.
 function halfHTML(h) {
   const X = B.fText(h.sp);
-  const per = h.per === '1' ? '1 e⁻' : `${h.per} e⁻`;
+  const per = h.c === 1 ? `${h.n} e⁻ per ${esc(X)}`
+    : `${h.n} e⁻ for ${h.c} ${esc(X)}: ${h.per} e⁻ per ${esc(X)}`;
   return `<p>Half-reaction: <span class="feq">${h.html}</span></p>`
     + (h.off ? `<p class="muted small">The coefficients written leave ${esc(h.off.join(', '))}`
       + ' unbalanced, so the page balanced it as above.</p>' : '')
-    + `<p>${h.n} e⁻ for ${h.c} ${esc(X)}: ${per} per ${esc(X)}.`
+    + `<p>${per}.`
     + ` ${esc(h.molar.text)}.</p>`
     + (h.molar.note ? `<p class="muted small">${esc(h.molar.note)}</p>` : '');
 }

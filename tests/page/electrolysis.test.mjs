@@ -35,7 +35,7 @@ const FARADAY = [
   // 7200 C ÷ 96 485 = 0.074623 mol e⁻ = mol Ag; × 107.87 = 8.0496 g.
   { name: 'the first view: silver, 2.00 A for 1 h', ans: 'Mass of Ag: 8.050 g',
     fields: ['Current (A)', 'Time', 'Charge (C)', 'Current efficiency (%)'],
-    says: 'Ag⁺ + e⁻ → Ag 1 e⁻ for 1 Ag: 1 e⁻ per Ag. M(Ag) = 107.87 g/mol.' },
+    says: 'Ag⁺ + e⁻ → Ag 1 e⁻ per Ag. M(Ag) = 107.87 g/mol.' },
   // 9000 C ÷ 96 485 ÷ 3 = 0.031093 mol Cr; × 51.996 = 1.6167 g.
   { name: 'chromium from Cr³⁺, 5 A for 30 min', half: 'Cr³⁺ + 3e⁻ → Cr', sub: 'Cr',
     set: [['Current (A)', '5'], ['Time', '30 min']], ans: 'Mass of Cr: 1.617 g' },
