@@ -180,7 +180,8 @@ const fmt = (v) => (v > 0 ? `+${v}` : v < 0 ? `−${-v}` : '0');
 // implies none), or null.
 export function checkHalf(rx) {
   const j = judge(rx);
-  const one = (c) => Number(c ?? 1);
+  // A learner may write a fraction of an electron, [p, q]: it still says the side.
+  const one = (c) => (Array.isArray(c) ? Number(c[0]) / Number(c[1]) : Number(c ?? 1));
   let taken = 0;
   for (const [sp, c] of rx.L) if (sp.e) taken += one(c);
   for (const [sp, c] of rx.R) if (sp.e) taken -= one(c);

@@ -134,6 +134,17 @@ describe('checkHalf: a half-reaction the learner wrote', () => {
     });
   }
 
+  test('a fraction written before the electron still places it and counts it', () => {
+    for (const [eq, side, n, sideOk] of [
+      ['Fe^3+ + 1/2e^- -> Fe^2+', 'left', 0.5, true],
+      ['Cu^2+ + 2.5e^- -> Cu', 'left', 2.5, true],
+      ['Zn -> Zn^2+ + 1.5e^-', 'right', 1.5, true],
+    ]) {
+      const c = BAL.analyse(eq).half.check;
+      assert.deepEqual([c.ok, c.side, c.n, c.sideOk], [false, side, n, sideOk], eq);
+    }
+  });
+
   test('no coefficients written reads each as one', () => {
     const { L, R } = parse('Ag^+ + e^- -> Ag');
     const c = BAL.checkHalf(L, R);
