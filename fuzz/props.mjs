@@ -333,8 +333,8 @@ export function makeProps(BAL) {
     stats: { calls: 0, slowest: { ms: -1 }, exactBalances: 0, bigCoefs: 0, halves: 0, exactHalves: 0, outcomes: new Map() },
   };
 
-  const speciesSpec = G.speciesArb(known);
-  const structuredSpecies = speciesSpec.map((s) => G.writeSpecies(s));
+  const speciesShape = G.speciesArb(known);
+  const structuredSpecies = speciesShape.map((s) => G.writeSpecies(s));
   const electron = G.electronArb.map((s) => G.writeSpecies(s));
   const structuredEq = G.equationSpecArb(known).map(G.writeEquation);
   const text = (t) => ({ text: t });

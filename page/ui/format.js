@@ -161,11 +161,12 @@ function readOne(text, kind) {
   if (!x || (unit && !/^[a-zA-Zµμ°℃%]/.test(unit))) return { err: TYPE };
   if (x.zero) return { err: 'cannot divide by 0: type a number such as 0.5' };
   if (!unit) return x;
-  const spec = UNITS[kind];
-  const f = spec.as[plainUnit(unit)];
+  const allowed = UNITS[kind];
+  const f = allowed.as[plainUnit(unit)];
   if (f === undefined) {
-    const err = spec.say ? `the unit must be ${spec.say}` : 'type the number alone, with no unit';
-    return { err };
+    return {
+      err: allowed.say ? `the unit must be ${allowed.say}` : 'type the number alone, with no unit',
+    };
   }
   const [k, o] = Array.isArray(f) ? f : [f, 0];
   if (!o) return { v: x.v * k, lg: x.lg + Math.log10(k), pos: x.pos };
