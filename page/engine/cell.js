@@ -4,7 +4,8 @@
 // equation Q, E, ΔG and K, with the cell in line notation.
 
 import { STATES } from '../data/states.js';
-import { SUP, parseSpecies } from './parse.js';
+import { parseSpecies } from './parse.js';
+import { sup } from './quantity.js';
 import { fText } from './notation.js';
 import { electrode } from './electrode.js';
 import { gcd } from './rational.js';
@@ -47,8 +48,7 @@ function amountText(lg, plain) {
     e += 1;
     mt = '1.00';
   }
-  const sup = () => (e < 0 ? '⁻' : '') + [...String(Math.abs(e))].map((x) => SUP[x]).join('');
-  return trim(mt) + (plain ? `×10^${e}` : ` × 10${sup()}`);
+  return trim(mt) + (plain ? `×10^${e}` : ` × 10${sup(e)}`);
 }
 
 // One electrode in line notation, from the electrode outwards: groups of

@@ -22,7 +22,7 @@ const HALOGEN_VALUES = [-1, 1, 3, 5, 7];
 const halogen = (prefer) =>
   ({ allowed: HALOGEN_VALUES, prefer, max: 7, negative: -1, halogen: true });
 
-export const FACTS = {
+const FACTS = {
   ...group(1, 'Li Na K Rb Cs Fr'),
   ...group(2, 'Be Mg Ca Sr Ba Ra'),
   F: { fixed: [-1, 'F is always −1.'] },

@@ -283,7 +283,7 @@ function splitFormula(f) {
 }
 
 export const isMixedValence = (sp) => !sp.e && sp.charge === 0 && MIXED.has(sp.f);
-export const mixedValenceOf = (sp) => (isMixedValence(sp) ? MIXED.get(sp.f) : null);
+const mixedValenceOf = (sp) => (isMixedValence(sp) ? MIXED.get(sp.f) : null);
 
 const big = (x) => [BigInt(x), 1n];
 

@@ -9,10 +9,9 @@
 // first, so it gives the hydroxide and hydrogen, never the other metal.
 
 import { ACT } from '../data/tables.js';
-import { SOLUBILITY_RULES } from '../data/solubility.js';
 import { parseSpecies } from './parse.js';
 import { catalogue } from './catalogue.js';
-import { cell } from './cell.js';
+import { byRules } from './ionic.js';
 import { spKey } from './species.js';
 
 const same = (a, b) => spKey(a) === spKey(b);
@@ -57,12 +56,8 @@ const DEPOSITS = { Cu: 'reddish-brown', Ag: 'grey/silvery crystals' };
 // How a hydroxide of the cation stands in water, by the page's solubility
 // rules: 'soluble', 'slightly' or 'insoluble'.
 function hydroxideOf(ion) {
-  for (const r of SOLUBILITY_RULES) {
-    if (!(r.cations || []).includes(ion) && !(r.anions || []).includes('OH^-')) continue;
-    if ((r.slightly || []).includes(ion)) return 'slightly';
-    return r.soluble !== (r.except || []).includes(ion) ? 'soluble' : 'insoluble';
-  }
-  return 'insoluble';
+  const r = byRules([{ side: 'cation', label: ion }, { side: 'anion', label: 'OH^-' }]);
+  return !r ? 'insoluble' : r.slightly ? 'slightly' : r.soluble ? 'soluble' : 'insoluble';
 }
 
 // What is seen of the metal set free: mercury on a solid metal, another
@@ -174,13 +169,13 @@ export function predict(m, s) {
 
   // E° of the two rungs' couples, solution's as cathode: where its sign and
   // the series disagree, E° decides.
-  const e0 = cell(cs, cm).e0;
+  const e0 = cs.mv - cm.mv;
   if ((e0 > 0) !== (im < is)) rec.disagree = { e0 };
   // The metal may still reach another of its ions, with a lower couple.
   const via = e0 > 0 ? cm : couplesOf(sp(m))
     .filter((h) => h !== cm && h.v < cs.v).sort((x, y) => x.v - y.v)[0];
   if (!via) return rec;
-  const e = via === cm ? e0 : cell(cs, via).e0;
+  const e = cs.mv - via.mv;
   Object.assign(rec, {
     kind: acid ? 'acid' : 'displace', reacts: true, via, e0: e, barely: e < BARELY_MV,
     eq: skeleton(via, cs),

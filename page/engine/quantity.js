@@ -6,7 +6,8 @@
 import { SUP } from './parse.js';
 
 const MINUS = '−';
-const sup = (e) => (e < 0 ? '⁻' : '') + [...String(Math.abs(e))].map((d) => SUP[d]).join('');
+// An exponent in superscript digits.
+export const sup = (e) => (e < 0 ? '⁻' : '') + [...String(Math.abs(e))].map((d) => SUP[d]).join('');
 
 // Plain digits from 0.001 up to 9999; a power of ten outside that, since
 // "12 340" would claim a fifth significant figure. The exponent is read

@@ -3,6 +3,7 @@
 
 import { B } from './engine.js';
 import { $, $$ } from './frame.js';
+import { andList } from './format.js';
 
 // Everything typed passes through esc before it reaches markup; the
 // engine's own markup (fHTML, eqHTML, hh, the method's steps) is built from
@@ -23,8 +24,6 @@ const countText = (v) => (Number.isSafeInteger(v) || (Number.isFinite(v) && !Num
   : Number.isFinite(v)
     ? `about ${num(v.toPrecision(3)).replace(/e\+?(\d+)$/, ' × 10<sup>$1</sup>')}`
     : 'beyond 10<sup>308</sup>');
-const andList = (items) => (items.length < 2 ? items.join('')
-  : `${items.slice(0, -1).join(', ')} and ${items[items.length - 1]}`);
 
 // A reader's failure, with the place it names marked in the typed text
 // (only a window around it, for a long paste).

@@ -59,7 +59,7 @@ function cell() {
       + ' | cathode. '
       + `Electrons flow through the wire from the anode (${elec(r.el.anode)} electrode)`
       + ` to the cathode (${elec(r.el.cathode)} electrode).</p>` : '');
-  cond(c, a);
+  cond(r);
 }
 
 $('#cat').addEventListener('change', cell);

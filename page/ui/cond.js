@@ -4,7 +4,9 @@
 
 import { B } from './engine.js';
 import { $, $$ } from './frame.js';
-import { dgHTML, expText, mvText, powText, readQty, verdictHTML } from './format.js';
+import {
+  andList, dgHTML, expText, mvText, powText, readQty, verdictHTML,
+} from './format.js';
 
 const NUM_ERR = 'must be above 0: ln Q needs every amount above 0';
 const RANGE_ERR = 'must lie between 10⁻⁹⁹⁹ and 10⁹⁹⁹';
@@ -29,8 +31,7 @@ function fieldHTML(f, i, v, both) {
 
 // What stays out of Q, said once under the fields.
 function outHTML(p) {
-  const list = (sps, st) => sps.map((sp) => `${uni(sp)}(${st})`).join(', ')
-    .replace(/, ([^,]*)$/, ' and $1');
+  const list = (sps, st) => andList(sps.map((sp) => `${uni(sp)}(${st})`));
   const pure = (sps, st, what) => sps.length
     && `${list(sps, st)} ${sps.length > 1 ? `are pure ${what}s` : `is a pure ${what}`}`;
   const said = [
@@ -44,13 +45,14 @@ function outHTML(p) {
     + ' not enter Q.</p>';
 }
 
-// Rebuilds the fields for a new pair. A value typed for a species the new
+// Rebuilds the fields for a new pair, from the engine's cell of it at
+// standard conditions. A value typed for a species the new
 // pair also has is kept, read back through the input's value, never markup.
-export function cond(c, a) {
+export function cond(p) {
   const kept = new Map($$('#nIn .nf').map((g) => [g.dataset.k, {
     c: $('.nc', g).value, p: $('.np', g)?.value, src: g.dataset.src,
   }]));
-  plan = B.cell(c, a);
+  plan = p;
   const both = plan.fields.some((f) => f.ph === 'H') && plan.fields.some((f) => f.ph === 'OH');
   $('#nIn').innerHTML = plan.fields.map((f, i) => fieldHTML(f, i, plan.values[i], both)).join('')
     + outHTML(plan);

@@ -4,6 +4,10 @@
 
 const SUP = '⁰¹²³⁴⁵⁶⁷⁸⁹';
 
+// "a, b and c", for the panes' own sentences.
+export const andList = (items) => (items.length < 2 ? items.join('')
+  : `${items.slice(0, -1).join(', ')} and ${items[items.length - 1]}`);
+
 // E° as the table writes it, rounded on its decimal text, half away from
 // zero: the double of 0.5355 lies just below it, and toFixed would give
 // 0.535. The shortest text that reads back as the same double is the
@@ -76,7 +80,7 @@ export function verdictHTML(verdict, at, more = '') {
 // its base-10 logarithm, or null for text that is no number. The logarithm
 // comes from mantissa and exponent apart, so 10^-300 to the fourteenth
 // power is still a finite log Q.
-export function readNum(text) {
+function readNum(text) {
   const digit = (c) => (c === '⁻' ? '-' : c === '⁺' ? '+' : SUP.indexOf(c));
   let t = text.replace(/\s+/g, '').replace(/[−–]/g, '-')
     .replace(/[⁺⁻]?[⁰¹²³⁴⁵⁶⁷⁸⁹]+/g, (s) => '^' + [...s].map(digit).join(''));
