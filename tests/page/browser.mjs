@@ -120,6 +120,10 @@ export function session() {
     log.requests.length = 0;
     log.dialogs.length = 0;
     await page.goto(url + hash);
+    // The header fits its tabs on the first frame; tests start after it.
+    await page.evaluate(() => new Promise((r) => {
+      requestAnimationFrame(() => requestAnimationFrame(r));
+    }));
     loaded = JSON.stringify([hash, width, height, url]);
     return page;
   }
@@ -144,7 +148,6 @@ export function session() {
     }
   }
 
-  s.load = load;
   // A page loaded for one test is not handed to the tests that share one.
   s.checked = async (opts, fn) => {
     try {
@@ -167,9 +170,10 @@ export function session() {
 export async function expectEq(read, expected, { timeout = 5000, message } = {}) {
   const until = Date.now() + timeout;
   for (;;) {
-    const actual = await read();
+    // A read that fails (nothing drawn yet, two elements where one is
+    // meant) is waited past like a wrong value.
     try {
-      assert.deepStrictEqual(actual, expected, message);
+      assert.deepStrictEqual(await read(), expected, message);
       return;
     } catch (err) {
       if (Date.now() > until) throw err;
@@ -180,7 +184,8 @@ export async function expectEq(read, expected, { timeout = 5000, message } = {})
 
 // The visible text of a locator, as a person reads it, waited for.
 export function expectText(locator, expected, opts) {
-  return expectEq(() => locator.innerText(), expected, opts);
+  const timeout = opts?.timeout ?? 5000;
+  return expectEq(() => locator.innerText({ timeout }), expected, opts);
 }
 
 // The text of each element a locator matches as a person reads it off the

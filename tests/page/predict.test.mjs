@@ -168,7 +168,6 @@ const everyPair = once(() => onPane((page) => page.evaluate(() => {
   for (const m of [...pm.options]) {
     for (const sol of [...ps.options]) {
       pm.value = m.value;
-      pm.dispatchEvent(new Event('change'));
       ps.value = sol.value;
       ps.dispatchEvent(new Event('change'));
       const box = document.getElementById('prOut');
