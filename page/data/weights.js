@@ -1,8 +1,8 @@
 // Atomic weights (g/mol) of the elements H to Rn, in order of atomic number
 // as ELS.js lists them: the IUPAC (CIAAW) standard atomic weights in their
-// abridged, conventional form (five significant figures at most; lithium,
-// boron, sulfur, chlorine, argon and lead as the conventional values IUPAC
-// gives for elements whose weight varies in nature). Kept as text, so that
+// abridged form (five significant figures at most), with the conventional
+// value IUPAC gives for each element whose weight varies in nature (H, Li,
+// B, C, N, O, Mg, Si, S, Cl, Ar, Br, Tl, Pb). Kept as text, so that
 // a molar mass is summed exactly from the digits written here.
 //
 // Tc, Pm, Po, At and Rn have no standard atomic weight: no isotope of theirs

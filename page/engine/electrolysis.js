@@ -438,8 +438,8 @@ function voltageOf(o, c, a) {
     + ` = ${eo({ mv: ecell })}.`];
   const split = o.L.length === 1 && has(o.L, 'H2O') && o.R.length === 2 && has(o.R, 'H2');
   if (split) {
-    text.push('Splitting water, 2H₂O → 2H₂ + O₂, needs 1.229 V at any pH: the E° of both'
-      + ' electrodes shift together as the pH changes.');
+    text.push('Splitting water, 2H₂O → 2H₂ + O₂, needs 1.229 V at any pH: the potentials E'
+      + ' of both electrodes shift together with the pH, by 0.059 V per pH unit at 25 °C.');
   }
   const head = least > 0 ? `${volts(least).slice(1)} V`
     : least === 0 ? '0 V in principle' : 'none: the reaction runs by itself';
@@ -538,8 +538,9 @@ export function electrolysis({ compound, state, conc, anode = 'inert', cathode =
     const metal = name(m);
     solution = [`${metal[0].toUpperCase()}${metal.slice(1)} moves from the anode to the cathode,`
       + ' and the concentration of'
-      + ` ${fText(cat.ion)} stays as it was${m.f === 'Cu' ? ' (copper refining: the impurities'
-        + ' of the anode fall below it as a sludge)' : ''}.`];
+      + ` ${fText(cat.ion)} stays as it was${m.f === 'Cu' ? ' (copper refining: the less'
+        + ' reactive impurities of the anode, such as silver and gold, fall below it as a sludge,'
+        + ' while the more reactive ones, such as zinc and iron, dissolve)' : ''}.`];
   } else {
     solution = solutionOf(o, cat, an, c, cHalf, aHalf);
   }

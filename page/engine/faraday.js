@@ -36,8 +36,8 @@ for (const [s, text] of Object.entries(MORE_WEIGHTS)) enter(s, text);
 // g/mol up, as tables print them, and to four significant figures below.
 // The hundredths are rounded half up from the exact sum, so that 18.015
 // shows as 18.02 whichever way its double falls.
-function massText(M, [p, q] = []) {
-  if (M < 10 || p === undefined) return M >= 10 ? M.toFixed(2) : sig(M);
+function massText(M, [p, q]) {
+  if (M < 10) return sig(M);
   const h = (200n * p + q) / (2n * q);
   return `${h / 100n}.${String(h % 100n).padStart(2, '0')}`;
 }
@@ -66,8 +66,12 @@ export function molarMass(sp) {
     if (w.massNumber) massNumbers.push(el);
   }
   const M = ratioToDouble(p, q);
-  const shown = massText(M, [p, q]);
-  const sum = terms.length === 1 && !terms[0].includes('×') ? '' : `${terms.join(' + ')} = `;
+  // One atom shows no more digits than its weight has (207.2, not 207.20).
+  const one = terms.length === 1 && !terms[0].includes('×');
+  const decimals = (t) => (t.split('.')[1] ?? '').length;
+  const rounded = massText(M, [p, q]);
+  const shown = one && decimals(terms[0]) < decimals(rounded) ? terms[0] : rounded;
+  const sum = one ? '' : `${terms.join(' + ')} = `;
   const text = `M(${fText(sp)}) = ${sum}${shown} g/mol`;
   const note = massNumbers.length
     ? `${andList(massNumbers)} ${massNumbers.length > 1 ? 'have' : 'has'} no standard atomic`

@@ -140,7 +140,7 @@ const NOTES = {
     + ' more vigorously than with water, and the hydrogen given off may catch fire. Do not try'
     + ' this reaction.'),
   lead: () => small('Lead reacts only very slowly with dilute HCl or H₂SO₄ '
-    + '(an insoluble PbCl₂ or PbSO₄ layer forms).'),
+    + '(a layer of sparingly soluble PbCl₂, or of insoluble PbSO₄, forms).'),
   'oxide layer': () => small('Aluminium reacts slowly at first because of its protective oxide'
     + ' layer.'),
   'aluminium amalgam': () => small('The mercury breaks through aluminium’s protective oxide'

@@ -52,7 +52,7 @@ function q1() {
   let why = `${a.s} is ${yes ? 'above' : 'below'} ${acid ? 'hydrogen' : b.s} in the activity`
     + ' series.';
   if (a.s === 'Pb' && acid) {
-    why += ' (Lead reacts only very slowly, because an insoluble PbCl₂ layer forms.)';
+    why += ' (Lead reacts only very slowly, because a layer of sparingly soluble PbCl₂ forms.)';
   }
   if (acid && !yes) {
     why += a.s === 'Pt' || a.s === 'Au'

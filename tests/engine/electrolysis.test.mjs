@@ -42,6 +42,11 @@ describe('molarMass', () => {
   // [formula, M as summed by hand, the text shown]
   const cases = [
     ['Ag', 107.87, 'M(Ag) = 107.87 g/mol'],
+    // One atom keeps the digits its weight has: 207.2, 6.94, [97].
+    ['Pb', 207.2, 'M(Pb) = 207.2 g/mol'],
+    ['Li', 6.94, 'M(Li) = 6.94 g/mol'],
+    ['Tc', 97, 'M(Tc) = 97 g/mol'],
+    ['Cr', 51.996, 'M(Cr) = 52.00 g/mol'],
     // 2 × 35.45 = 70.90
     ['Cl2', 70.9, 'M(Cl₂) = 2 × 35.45 = 70.90 g/mol'],
     // 2 × 1.008 + 15.999 = 18.015, to the hundredth 18.02
@@ -439,8 +444,9 @@ describe('electrolysis: every rule, worked by hand', () => {
     [{ compound: 'HCl', state: 'aqueous' }, ['H⁺ and Cl⁻ are used up, so the solution becomes'
       + ' less acidic.'], '1.358 V'],
     [{ compound: 'CuSO4', state: 'aqueous', anode: 'Cu' }, ['Copper moves from the anode to the'
-      + ' cathode, and the concentration of Cu²⁺ stays as it was (copper refining: the'
-      + ' impurities of the anode fall below it as a sludge).'], '0 V in principle'],
+      + ' cathode, and the concentration of Cu²⁺ stays as it was (copper refining: the less'
+      + ' reactive impurities of the anode, such as silver and gold, fall below it as a sludge,'
+      + ' while the more reactive ones, such as zinc and iron, dissolve).'], '0 V in principle'],
     [{ compound: 'CuSO4', state: 'aqueous', anode: 'Zn' }, ['Cu²⁺ is used up: the blue colour of'
       + ' Cu²⁺ fades.', 'Zn²⁺ goes into the solution from the anode.'],
     'none: the reaction runs by itself'],
@@ -472,7 +478,8 @@ describe('electrolysis: every rule, worked by hand', () => {
       assert.equal(r.overall.text, '2H₂O → 2H₂ + O₂', compound);
       assert.equal(r.volt.mv, 1229, compound);
       assert.ok(r.volt.text.includes('Splitting water, 2H₂O → 2H₂ + O₂, needs 1.229 V at any pH:'
-        + ' the E° of both electrodes shift together as the pH changes.'), compound);
+        + ' the potentials E of both electrodes shift together with the pH, by 0.059 V per pH'
+        + ' unit at 25 °C.'), compound);
     }
   });
 

@@ -52,7 +52,7 @@ const WATER = 'note: In practice these very reactive metals react with the water
 const AL = 'small: Aluminium reacts slowly at first because of its protective oxide layer.';
 const AL_HG = 'small: The mercury breaks through aluminium’s protective oxide layer, so the aluminium then goes on to react with the water as well, giving hydrogen and white Al(OH)₃.';
 const MG = 'small: Magnesium reacts only very slowly with cold water, so here it displaces the metal rather than reacting with the water; a few bubbles of hydrogen may still be seen.';
-const PB = 'small: Lead reacts only very slowly with dilute HCl or H₂SO₄ (an insoluble PbCl₂ or PbSO₄ layer forms).';
+const PB = 'small: Lead reacts only very slowly with dilute HCl or H₂SO₄ (a layer of sparingly soluble PbCl₂, or of insoluble PbSO₄, forms).';
 const SELF = 'muted: A metal does not displace itself.';
 const SAFETY = (m) => `note: Safety: ${m} reacts violently with acids, even more vigorously than with water, and the hydrogen given off may catch fire. Do not try this reaction.`;
 const RED = ' (reddish-brown)';

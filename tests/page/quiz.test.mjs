@@ -144,7 +144,7 @@ describe('thousands of questions of each kind', () => {
     { q: 'Will Hg react with a solution of Cu2+ ions?', a: 'No', why: 'Hg is below Cu in the activity series.' },
     { q: 'Will Au react with a solution of Mg2+ ions?', a: 'No', why: 'Au is below Mg in the activity series.' },
     { q: 'Will Pb react with dilute hydrochloric acid?', a: 'Yes',
-      why: 'Pb is above hydrogen in the activity series. (Lead reacts only very slowly, because an insoluble PbCl₂ layer forms.)' },
+      why: 'Pb is above hydrogen in the activity series. (Lead reacts only very slowly, because a layer of sparingly soluble PbCl₂ forms.)' },
     { q: 'Will Pb react with a solution of Sn2+ ions?', a: 'No', why: 'Pb is below Sn in the activity series.' },
     ...['Cu', 'Hg', 'Ag'].map((m) => ({
       q: `Will ${m} react with dilute hydrochloric acid?`, a: 'No',

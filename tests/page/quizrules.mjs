@@ -126,7 +126,7 @@ export function judge(f, { q, o, why: shownWhy }) {
     if (o.join() !== 'Yes,No') bad.push(`options ${o}`);
     const yes = f.above(m, s);
     let why = `${m} is ${yes ? 'above' : 'below'} ${acid ? 'hydrogen' : s} in the activity series.`;
-    if (m === 'Pb' && acid) why += ' (Lead reacts only very slowly, because an insoluble PbCl₂ layer forms.)';
+    if (m === 'Pb' && acid) why += ' (Lead reacts only very slowly, because a layer of sparingly soluble PbCl₂ forms.)';
     if (acid && !yes) {
       why += ['Pt', 'Au'].includes(m)
         ? ' It does not dissolve in nitric acid either, only in aqua regia (a mixture of concentrated nitric and hydrochloric acids).'
