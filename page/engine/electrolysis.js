@@ -6,13 +6,14 @@
 
 import { ELX } from './elx.js';
 import { catalogue, termsText } from './catalogue.js';
-import { parseEquation, parseSpecies } from './parse.js';
+import { parseSpecies, readWritten } from './parse.js';
 import { andList, fText, hh } from './notation.js';
 import { splitIons } from './ions.js';
 import { byRules } from './ionic.js';
 import { sumHalves } from './sum.js';
 import { spKey } from './species.js';
 import { gcd } from './rational.js';
+import { filled } from './reaction.js';
 
 // The table's rows by their text, read once.
 let rows = null;
@@ -129,10 +130,8 @@ function half(e, dir, product, forms = {}) {
 
 // A half-reaction outside the table, for a melt.
 function typedHalf(text, product) {
-  const { L, R } = parseEquation(text);
-  const c = (s) => Number(/^(\d+)/.exec(s.trim())?.[1] ?? 1);
-  const [l, r] = text.split('->').map((s) => s.split(' + ').map(c));
-  return { terms: { L: L.map((x, i) => [x, l[i]]), R: R.map((x, i) => [x, r[i]]) }, product };
+  const rx = readWritten(text);
+  return { terms: { L: filled(rx.L), R: filled(rx.R) }, product };
 }
 
 // The couple of a cation with its metal, from the table.
@@ -524,10 +523,10 @@ export function electrolysis({ compound, state, conc, anode = 'inert', cathode =
   }
   const o = overallOf(cHalf, aHalf);
   const refined = !o.L.length && !o.R.length;
-  const overall = refined
-    ? { html: `${fText(cHalf.product)}(anode) → ${fText(cHalf.product)}(cathode)`,
-      text: `${fText(cHalf.product)}(anode) → ${fText(cHalf.product)}(cathode)`, n: o.n }
-    : { html: hh(o), text: termsText(o), n: o.n };
+  // Refining moves the metal alone: each term says where it stands.
+  const made = cHalf.product;
+  const shown = refined ? { L: [[made, 1, 'anode']], R: [[made, 1, 'cathode']] } : o;
+  const overall = { html: hh(shown), text: termsText(shown), n: o.n };
   let solution;
   if (state === 'molten') {
     solution = [`The molten salt is used up: ${name(cHalf.product)} forms at the cathode and`

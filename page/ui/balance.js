@@ -3,14 +3,11 @@
 
 import { B } from './engine.js';
 import { $, $$ } from './frame.js';
-import { andList } from './format.js';
+import { andList, esc } from './format.js';
 
 // Everything typed passes through esc before it reaches markup; the
 // engine's own markup (fHTML, eqHTML, hh, the method's steps) is built from
 // formula texts that the reader restricts to letters, digits and brackets.
-function esc(s) {
-  return String(s).replace(/[&<>"']/g, (c) => `&#${c.charCodeAt(0)};`);
-}
 
 // Species drawn in "How the text was read" before the rest is counted.
 const BQ_SHOWN = 200;

@@ -5,9 +5,7 @@
 import { $, $$, firstOpening } from './frame.js';
 import { B } from './engine.js';
 import { HR } from './catalogue.js';
-import { readQty } from './format.js';
-
-const esc = (s) => s.replace(/&/g, '&amp;').replace(/</g, '&lt;').replace(/>/g, '&gt;');
+import { esc, readQty } from './format.js';
 
 // ---- Faraday's laws --------------------------------------------------------
 
@@ -51,22 +49,24 @@ let lastHalf = null;
 function readHalf() {
   $('#fTypedRow').hidden = !typed();
   const text = halfText();
+  // A half-reaction read before was good: only the substance can be wrong.
+  if (text === lastHalf) {
+    try {
+      return { h: B.electrodeHalf(text, $('#fSub').value) };
+    } catch (err) {
+      return { err: err.message, at: 'sub' };
+    }
+  }
   let whole;
   try {
     whole = B.electrodeHalf(text);
   } catch (err) {
     return { err: err.message, at: 'half' };
   }
-  if (text !== lastHalf) {
-    lastHalf = text;
-    $('#fSub').value = B.fText(whole.sp);
-    $('#fSubs').innerHTML = whole.species.map((s) => `<option value="${s}"></option>`).join('');
-  }
-  try {
-    return { h: B.electrodeHalf(text, $('#fSub').value) };
-  } catch (err) {
-    return { err: err.message, at: 'sub' };
-  }
+  lastHalf = text;
+  $('#fSub').value = B.fText(whole.sp);
+  $('#fSubs').innerHTML = whole.species.map((s) => `<option value="${esc(s)}"></option>`).join('');
+  return { h: whole };
 }
 
 function faraday() {

@@ -4,6 +4,11 @@
 
 const SUP = '⁰¹²³⁴⁵⁶⁷⁸⁹';
 
+// Text typed or echoed, made safe to put into markup.
+export function esc(s) {
+  return String(s).replace(/[&<>"']/g, (c) => `&#${c.charCodeAt(0)};`);
+}
+
 // "a, b and c", for the panes' own sentences.
 export const andList = (items) => (items.length < 2 ? items.join('')
   : `${items.slice(0, -1).join(', ')} and ${items[items.length - 1]}`);

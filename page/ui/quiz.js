@@ -113,7 +113,7 @@ function q3() {
   const h = hi.mv;
   const l = lo.mv;
   const opt = (mv) => mvText(mv) + ' V';
-  const ans = opt(B.cell(hi, lo).e0);
+  const ans = opt(h - l);
   return {
     q: `What is E°<sub>cell</sub> for a galvanic cell made from ${hi.html} (E° = ${fv(hi.v)} V)`
       + ` and ${lo.html} (E° = ${fv(lo.v)} V)?`,
