@@ -1,30 +1,19 @@
 // The workbench's half-reaction section through the page: one couple
 // completed, a typed half-reaction checked, the solution following what is
-// typed, and one final equation on the screen. One browser and one page
-// serve the whole file.
-import { test, before, after, describe } from 'node:test';
+// typed, and one final equation on the screen. The tests share one loaded
+// page, each typing what it checks.
+import { test, describe } from 'node:test';
 import assert from 'node:assert/strict';
-import { launch, open, expectEq, expectText } from './browser.mjs';
+import { session, expectEq, expectText } from './browser.mjs';
 
-let browser;
-let session;
-let page;
-before(async () => {
-  browser = await launch();
-  session = await open(browser, { hash: '#balance' });
-  page = session.page;
-});
-after(async () => {
-  assert.deepEqual(session.errors, [], 'no error is logged');
-  assert.deepEqual(session.requests, [], 'no request leaves the page');
-  await browser.close();
-});
+const pages = session();
+const onPane = (fn) => pages.kept({ hash: '#balance' }, fn);
 
-const box = () => page.getByRole('textbox', { name: 'Equation' });
-const solution = () => page.locator('#pane-balance').getByLabel('Solution');
-const part = (id) => page.locator(`#${id}`);
+const box = (page) => page.getByRole('textbox', { name: 'Equation' });
+const solution = (page) => page.locator('#pane-balance').getByLabel('Solution');
+const part = (page, id) => page.locator(`#${id}`);
 // Every equation the output writes as a result: no two may differ.
-const finals = async () => [...new Set(await page.locator('#bOut .beq').allInnerTexts())];
+const finals = (page) => async () => [...new Set(await page.locator('#bOut .beq').allInnerTexts())];
 
 // Each row: what is typed, the solution then chosen, the solution shown
 // (the typed equation's own, where it implies one), the one final equation and words the half-reaction section says.
@@ -48,35 +37,36 @@ const CASES = [
 
 describe('the half-reaction section', () => {
   for (const [eq, chosen, shown, final, says] of CASES) {
-    test(`${eq} (${chosen} chosen)`, async () => {
-      await box().fill(eq);
-      await solution().selectOption(chosen);
-      await expectEq(finals, [final]);
-      await expectEq(() => solution().inputValue(), shown);
-      const half = await part('bHalf').innerText();
+    test(`${eq} (${chosen} chosen)`, () => onPane(async (page) => {
+      await box(page).fill(eq);
+      await solution(page).selectOption(chosen);
+      await expectEq(finals(page), [final]);
+      await expectEq(() => solution(page).inputValue(), shown);
+      const half = await part(page, 'bHalf').innerText();
       assert.ok(half.includes(says), half);
       for (const words of ['ordinary balancer', 'not a redox reaction']) {
         assert.ok(!half.includes(words), `no "${words}" in: ${half}`);
       }
       // Signs and charges are written with the minus sign, never a hyphen.
       assert.doesNotMatch(half, /-\d|\d-(?!\w)|\s-\s/);
-    });
+    }));
   }
 
-  test("the learner's own solution comes back once the equation no longer implies one", async () => {
-    await box().fill('');
-    await solution().selectOption('acidic');
-    await box().fill('Cl2 + OH- -> Cl- + ClO3- + H2O');
-    await expectEq(() => solution().inputValue(), 'basic');
-    await box().fill('MnO4^- + I^- -> MnO2 + I2');
-    await expectEq(() => solution().inputValue(), 'acidic');
-    await expectEq(finals, ['2MnO4− + 6I− + 8H+ → 2MnO2 + 3I2 + 4H2O']);
-  });
+  test("the learner's own solution comes back once the equation no longer implies one", () =>
+    onPane(async (page) => {
+      await box(page).fill('');
+      await solution(page).selectOption('acidic');
+      await box(page).fill('Cl2 + OH- -> Cl- + ClO3- + H2O');
+      await expectEq(() => solution(page).inputValue(), 'basic');
+      await box(page).fill('MnO4^- + I^- -> MnO2 + I2');
+      await expectEq(() => solution(page).inputValue(), 'acidic');
+      await expectEq(finals(page), ['2MnO4− + 6I− + 8H+ → 2MnO2 + 3I2 + 4H2O']);
+    }));
 
-  test('a single couple is pointed to from the result', async () => {
-    await box().fill('NO3^- -> NO');
-    await expectText(part('bSingle'),
+  test('a single couple is pointed to from the result', () => onPane(async (page) => {
+    await box(page).fill('NO3^- -> NO');
+    await expectText(part(page, 'bSingle'),
       'As one half-reaction, completed with water, H⁺ and electrons, it balances: see the half-reaction method below.');
-    await expectText(part('bHalfEq'), 'NO3− + 4H+ + 3e− → NO + 2H2O');
-  });
+    await expectText(part(page, 'bHalfEq'), 'NO3− + 4H+ + 3e− → NO + 2H2O');
+  }));
 });
